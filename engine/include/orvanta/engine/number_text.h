@@ -1,0 +1,52 @@
+// Number text: value text to extended number (ParseValue) and extended number to the fixed
+// layout with grouped thousands (FormatValue), with the user's separators.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "orvanta/engine/extended.h"
+
+namespace orvanta::engine {
+
+// A value text that is not a number.
+class EConvertError : public std::runtime_error {
+public:
+  using std::runtime_error::runtime_error;
+};
+
+// The decimal and grouping separators, each one character (UTF-8, so possibly several bytes).
+// An empty Group writes no grouping separator.
+struct TSeparators {
+  std::string Decimal = ".";
+  std::string Group = ",";
+};
+
+// The separators of the user's locale (LC_NUMERIC, LC_ALL, LANG), read afresh at each call;
+// '.' and ',' stand in for a setting that is missing or longer than one character.
+TSeparators ReadSystemSeparators();
+
+// The precision (significant digits, 2..18) and decimals of a formatted number.
+struct TValueFormat {
+  int Precision = 18;
+  int Decimals = 11;
+  friend constexpr bool operator==(TValueFormat, TValueFormat) = default;
+};
+inline constexpr TValueFormat CategoryFormat{18, 11};
+inline constexpr TValueFormat TemperatureFormat{7, 1};
+
+// Throws EConvertError ("'<text>' is not a valid floating point value") for a text that is not a
+// number, overflowing ones included. Leaves the status flags as it found them.
+Extended ParseValue(std::string_view text, const TSeparators& separators);
+
+// Never fails. Precision is clamped to 2..18, decimals to 0..64.
+std::string FormatValue(Extended value, TValueFormat format, const TSeparators& separators);
+void AppendFormattedValue(std::string& out, Extended value, TValueFormat format,
+                          const TSeparators& separators);
+
+// value × 10^n by the three-factor scaling both operations share (n > 0 multiplies, n < 0
+// divides), each factor the extended number nearest its exact value.
+Extended ScaleByPowerOfTen(Extended value, int n);
+
+}  // namespace orvanta::engine

@@ -1,0 +1,91 @@
+// ParseValue: value text to extended number, digit by digit into one accumulator, then one
+// scaling by the net power of ten. Deliberately not strtold: the rounding of each step is ours.
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+#include "orvanta/engine/number_text.h"
+#include "x87.h"
+
+namespace orvanta::engine {
+namespace {
+
+[[noreturn]] void NotANumber(std::string_view text) {
+  std::string message;
+  message.reserve(text.size() + 40);
+  message += '\'';
+  message += text;
+  message += "' is not a valid floating point value";
+  throw EConvertError(message);
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Restores the caller's exception flags whichever way ParseValue leaves.
+class FlagGuard {
+public:
+  FlagGuard() : saved_(x87::Status() & x87::kAllFlags) { x87::ClearFlags(); }
+  ~FlagGuard() {
+    if ((x87::Status() & x87::kAllFlags) == saved_) return;
+    if (saved_ == 0) {
+      x87::ClearFlags();
+    } else {
+      x87::RestoreFlags(saved_);
+    }
+  }
+  FlagGuard(const FlagGuard&) = delete;
+  FlagGuard& operator=(const FlagGuard&) = delete;
+
+private:
+  std::uint16_t saved_;
+};
+
+}  // namespace
+
+Extended ParseValue(std::string_view text, const TSeparators& separators) {
+  const std::string_view decimal = separators.Decimal;
+  std::size_t i = 0;
+  const std::size_t n = text.size();
+  auto at = [&](std::size_t k) { return k < n ? text[k] : '\0'; };
+
+  while (i < n && text[i] == ' ') ++i;
+  bool negative = false;
+  if (at(i) == '+' || at(i) == '-') negative = text[i++] == '-';
+
+  FlagGuard flags;
+  Extended accumulator = 0;
+  bool taken = false;
+  for (; i < n && IsDigit(text[i]); ++i, taken = true) {
+    accumulator = accumulator * 10 + (text[i] - '0');
+  }
+  std::int64_t fractionDigits = 0;
+  if (!decimal.empty() && text.substr(i).starts_with(decimal)) {
+    i += decimal.size();
+    taken = true;
+    for (; i < n && IsDigit(text[i]); ++i, ++fractionDigits) {
+      accumulator = accumulator * 10 + (text[i] - '0');
+    }
+  }
+  if (!taken) NotANumber(text);
+
+  int exponent = 0;
+  if (at(i) == 'e' || at(i) == 'E') {
+    ++i;
+    bool negativeExponent = false;
+    if (at(i) == '+' || at(i) == '-') negativeExponent = text[i++] == '-';
+    // The digit that brings the exponent to 500 or more is the last one read.
+    for (; i < n && IsDigit(text[i]) && exponent < 500; ++i) exponent = exponent * 10 + (text[i] - '0');
+    if (negativeExponent) exponent = -exponent;
+  }
+  while (i < n && text[i] == ' ') ++i;
+  if (i != n) NotANumber(text);
+
+  // Far beyond any power the scaling can give a finite nonzero result for; keeps n in range.
+  const std::int64_t power = std::clamp<std::int64_t>(exponent - fractionDigits, -20000, 20000);
+  Extended result = ScaleByPowerOfTen(accumulator, static_cast<int>(power));
+  x87::Opaque(result);
+  if (x87::Status() & (x87::kOverflow | x87::kInvalid)) NotANumber(text);
+  return negative ? -result : result;
+}
+
+}  // namespace orvanta::engine

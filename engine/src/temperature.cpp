@@ -1,0 +1,38 @@
+// The temperature converter: (v − 32) ÷ 1.8 and v × 1.8 + 32, each operation rounded on its own.
+#include "orvanta/engine/temperature.h"
+
+namespace orvanta::engine {
+namespace {
+
+constexpr Extended kOffset = 32.0L;
+constexpr Extended kFactor = 1.8L;  // the extended number nearest 1.8, about 4.3e-20 below it
+
+// U+00BA, the masculine ordinal indicator, marks the degrees.
+constexpr std::string_view kFahrenheitEquals = "\u00BA F = ";
+constexpr std::string_view kCelsiusEquals = "\u00BA C = ";
+constexpr std::string_view kFahrenheit = "\u00BA F";
+constexpr std::string_view kCelsius = "\u00BA C";
+
+}  // namespace
+
+void AppendTemperatureReport(std::string& out, TemperatureDirection direction,
+                             std::string_view valueText, const TSeparators& separators) {
+  const Extended value = ParseValue(valueText, separators);
+  const bool toCelsius = direction == TemperatureDirection::FahrenheitToCelsius;
+  const Extended result = toCelsius ? CheckedDivide(CheckedSubtract(value, kOffset), kFactor)
+                                    : CheckedAdd(CheckedMultiply(value, kFactor), kOffset);
+  AppendFormattedValue(out, value, TemperatureFormat, separators);
+  out += toCelsius ? kFahrenheitEquals : kCelsiusEquals;
+  AppendFormattedValue(out, result, TemperatureFormat, separators);
+  out += toCelsius ? kCelsius : kFahrenheit;
+}
+
+std::string BuildTemperatureReport(TemperatureDirection direction, std::string_view valueText,
+                                   const TSeparators& separators) {
+  std::string line;
+  line.reserve(48);
+  AppendTemperatureReport(line, direction, valueText, separators);
+  return line;
+}
+
+}  // namespace orvanta::engine

@@ -1,0 +1,106 @@
+// ParseValue: what counts as a number, and the value it gives.
+#include <gtest/gtest.h>
+
+#include <cfenv>
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "orvanta/engine/number_text.h"
+#include "test_separators.h"
+
+namespace orvanta::engine {
+namespace {
+
+using testing::kCommaPoint;
+using testing::kPointComma;
+
+struct ParseCase {
+  const char* text;
+  Extended expected;
+};
+
+class ParseAccepts : public ::testing::TestWithParam<ParseCase> {};
+
+TEST_P(ParseAccepts, GivesTheValue) {
+  const ParseCase& c = GetParam();
+  const Extended v = ParseValue(c.text, kPointComma);
+  EXPECT_EQ(v, c.expected) << "text [" << c.text << "]";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WorkedExamples, ParseAccepts,
+    ::testing::Values(ParseCase{"12", 12}, ParseCase{"  12", 12}, ParseCase{"12  ", 12},
+                      ParseCase{"+12", 12}, ParseCase{"00012", 12}, ParseCase{"-5", -5},
+                      ParseCase{"5.", 5}, ParseCase{".5", 0.5L}, ParseCase{".", 0},
+                      ParseCase{"-.", 0}, ParseCase{"00012.500", 12.5L}, ParseCase{"1e3", 1000},
+                      ParseCase{"1E3", 1000}, ParseCase{"1e+3", 1000}, ParseCase{"1e-3", 0.001L},
+                      ParseCase{"1e", 1}, ParseCase{"1e+", 1}, ParseCase{"1e-", 1},
+                      ParseCase{"1e499", 1e499L},
+                      ParseCase{"0.1", 0.1L}, ParseCase{"1234567890123456789", 1234567890123456789.0L},
+                      ParseCase{"123456789.123456789", 123456789.123456789L}));
+
+class ParseRejects : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(ParseRejects, RaisesConvertError) {
+  const std::string text = GetParam();
+  try {
+    ParseValue(text, kPointComma);
+    FAIL() << "accepted [" << text << "]";
+  } catch (const EConvertError& e) {
+    EXPECT_EQ(std::string(e.what()), "'" + text + "' is not a valid floating point value");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(WorkedExamples, ParseRejects,
+                         ::testing::Values("", "   ", "+", "-", "e3", "1,000", "1 000", "1.5.2",
+                                           "0x10", "\t12", "12\t", "2e4932", "1e5000", "1e4933",
+                                           "..", "1e5x", "- 1", "1e--3"));
+
+TEST(ParseValue, NegativeZeroKeepsItsSign) {
+  EXPECT_TRUE(std::signbit(ParseValue("-0", kPointComma)));
+  EXPECT_TRUE(std::signbit(ParseValue("-.", kPointComma)));
+}
+
+TEST(ParseValue, ExponentStopsReadingAtFiveHundred) {
+  // 49 then 3 reaches 493 (< 500), so the 2 of 4932 is still read and the value overflows;
+  // 5, 0, 0 reaches 500 and the trailing 0 of 5000 is left over.
+  EXPECT_GT(ParseValue("1e4931", kPointComma), 9.9e4930L);
+  EXPECT_EQ(ParseValue("0e4999", kPointComma), 0);
+  EXPECT_THROW(ParseValue("1e50000", kPointComma), EConvertError);
+}
+
+TEST(ParseValue, UnderflowIsAccepted) {
+  // Below the normal range the scaling ends in a denormal or zero, both shown as zero.
+  for (const char* text : {"1e-4950", "1e-4999", "0.000000000000000000000000000001e-4940"}) {
+    const Extended v = ParseValue(text, kPointComma);
+    EXPECT_LT(v, std::numeric_limits<Extended>::min()) << text;
+    EXPECT_EQ(FormatValue(v, {18, 11}, kPointComma), "0.00000000000") << text;
+  }
+}
+
+TEST(ParseValue, UsesTheLocaleDecimalSeparator) {
+  EXPECT_EQ(ParseValue("1,5", kCommaPoint), 1.5L);
+  EXPECT_THROW(ParseValue("1.5", kCommaPoint), EConvertError);
+  const TSeparators narrow{"\u066B", ""};  // a two-byte separator
+  EXPECT_EQ(ParseValue("2\u066B25", narrow), 2.25L);
+  EXPECT_THROW(ParseValue("2\xD9", narrow), EConvertError);
+}
+
+TEST(ParseValue, LeavesTheStatusFlagsAsItFoundThem) {
+  volatile Extended tiny = 1e-4940L;
+  // Sets underflow and inexact, which ParseValue must hand back unchanged.
+  volatile Extended product = tiny * tiny;
+  (void)product;
+  const int before = std::fetestexcept(FE_ALL_EXCEPT);
+  ParseValue("0.1", kPointComma);
+  EXPECT_THROW(ParseValue("1e4933", kPointComma), EConvertError);
+  EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), before);
+  std::feclearexcept(FE_ALL_EXCEPT);
+  ParseValue("0.1", kPointComma);
+  EXPECT_THROW(ParseValue("1e4933", kPointComma), EConvertError);
+  EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), 0);
+}
+
+}  // namespace
+}  // namespace orvanta::engine

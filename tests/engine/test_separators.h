@@ -1,0 +1,14 @@
+// Pinned separators for the tests that format numbers: the answer lines are written against
+// these, never against the machine's locale.
+#pragma once
+
+#include "orvanta/engine/number_text.h"
+
+namespace orvanta::engine::testing {
+
+// '.' and ',', as in an English locale.
+inline const TSeparators kPointComma{".", ","};
+// ',' and '.', as in a German locale.
+inline const TSeparators kCommaPoint{",", "."};
+
+}  // namespace orvanta::engine::testing
