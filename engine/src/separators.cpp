@@ -12,9 +12,7 @@
 #endif
 
 namespace orvanta::engine {
-namespace {
 
-// Number of code points in a UTF-8 text, or -1 when it is not valid UTF-8.
 int CodePoints(std::string_view text) {
   int count = 0;
   for (std::size_t i = 0; i < text.size(); ++count) {
@@ -29,6 +27,8 @@ int CodePoints(std::string_view text) {
   }
   return count;
 }
+
+namespace {
 
 // A setting that could not be read (nullopt-like empty with `ok` false) or is longer than one
 // character gives the fall-back; an empty grouping setting stays empty.

@@ -6,7 +6,7 @@
 
 #include "orvanta/engine/categories.h"
 #include "orvanta/engine/conversion.h"
-#include "test_separators.h"
+#include "orvanta/testing/separators.h"
 
 namespace orvanta::engine {
 namespace {

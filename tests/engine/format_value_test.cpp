@@ -7,7 +7,7 @@
 #include <string>
 
 #include "orvanta/engine/number_text.h"
-#include "test_separators.h"
+#include "orvanta/testing/separators.h"
 
 namespace orvanta::engine {
 namespace {

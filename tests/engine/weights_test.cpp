@@ -4,7 +4,7 @@
 #include <string>
 
 #include "orvanta/engine/categories.h"
-#include "test_separators.h"
+#include "orvanta/testing/separators.h"
 
 namespace orvanta::engine {
 namespace {

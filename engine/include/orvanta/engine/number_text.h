@@ -23,6 +23,9 @@ struct TSeparators {
   std::string Group = ",";
 };
 
+// The number of characters in a UTF-8 text, or -1 when it is not valid UTF-8.
+int CodePoints(std::string_view text);
+
 // The separators of the user's locale (LC_NUMERIC, LC_ALL, LANG), read afresh at each call;
 // '.' and ',' stand in for a setting that is missing or longer than one character.
 TSeparators ReadSystemSeparators();

@@ -1,0 +1,39 @@
+// One request of orvanta-convert, by category title, unit names or indices, and value text,
+// answered with the engine: the answer line or the marker of what the window would show.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "orvanta/engine/number_text.h"
+
+namespace orvanta::convert {
+
+enum class Outcome {
+  Answer,  // out holds the answer line
+  Entry,   // the value text is not a number: the window shows the entry message
+  None,    // the target is outside the list: the window shows nothing
+  Error,   // out holds the message of any other error, as the error box shows it
+  Unknown  // out holds why the category or a unit is not known, with the valid names
+};
+
+struct TRequest {
+  std::string_view Category;
+  std::string_view Source;  // a unit text or index; for Temperature the direction F2C or C2F
+  std::string_view Target;  // unused for Temperature
+  std::string_view Value;
+};
+
+// The title under which the temperature converter is asked for.
+inline constexpr std::string_view kTemperatureTitle = "Temperature";
+
+bool IsTemperature(std::string_view category);
+
+// Appends to out as the outcome says; nothing for Entry and None.
+Outcome AnswerRequest(const TRequest& request, const engine::TSeparators& separators,
+                      std::string& out);
+
+// The categories, their units with indices and the temperature directions, for --list.
+std::string ListOfNames();
+
+}  // namespace orvanta::convert

@@ -1,0 +1,101 @@
+// The batch loop: raw reads and writes in large blocks, one answer line per request line.
+#include "orvanta/convert/batch.h"
+
+#include <cerrno>
+#include <cstring>
+#include <vector>
+
+#include <unistd.h>
+
+#include "orvanta/convert/request.h"
+
+namespace orvanta::convert {
+namespace {
+
+constexpr std::size_t kReadBlock = 1 << 20;
+constexpr std::size_t kWriteBlock = 1 << 16;
+
+bool WriteAll(int fd, std::string& buffer) {
+  std::size_t done = 0;
+  while (done < buffer.size()) {
+    const ssize_t n = ::write(fd, buffer.data() + done, buffer.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += static_cast<std::size_t>(n);
+  }
+  buffer.clear();
+  return true;
+}
+
+// The field up to the next tab, which is consumed; false when there is no tab.
+bool NextField(std::string_view& rest, std::string_view& field) {
+  const std::size_t tab = rest.find('\t');
+  if (tab == std::string_view::npos) return false;
+  field = rest.substr(0, tab);
+  rest.remove_prefix(tab + 1);
+  return true;
+}
+
+}  // namespace
+
+bool AnswerBatchLine(std::string_view line, const engine::TSeparators& separators,
+                     std::string& out) {
+  std::string_view rest = line;
+  TRequest request;
+  bool wellFormed = NextField(rest, request.Category) && NextField(rest, request.Source);
+  if (wellFormed && !IsTemperature(request.Category)) wellFormed = NextField(rest, request.Target);
+  if (!wellFormed) {
+    out += "!bad expected CATEGORY<TAB>SOURCE<TAB>TARGET<TAB>VALUE or "
+           "Temperature<TAB>F2C|C2F<TAB>VALUE\n";
+    return false;
+  }
+  request.Value = rest;
+  const std::size_t mark = out.size();
+  const Outcome outcome = AnswerRequest(request, separators, out);
+  switch (outcome) {
+    case Outcome::Answer: break;
+    case Outcome::Entry: out += "!entry"; break;
+    case Outcome::None: out += "!none"; break;
+    case Outcome::Error: out.insert(mark, "!error "); break;
+    case Outcome::Unknown: out.insert(mark, "!bad "); break;
+  }
+  out += '\n';
+  return outcome != Outcome::Unknown;
+}
+
+bool RunBatch(int inputFd, int outputFd, const engine::TSeparators& separators,
+              TBatchCounts& counts) {
+  std::vector<char> block(kReadBlock);
+  std::string partial;  // a line that runs past the end of a block
+  std::string out;
+  out.reserve(kWriteBlock + 4096);
+  auto answer = [&](std::string_view line) {
+    ++counts.Lines;
+    if (!AnswerBatchLine(line, separators, out)) ++counts.Bad;
+  };
+  for (;;) {
+    // About to wait for input: whoever is waiting for the answers so far gets them now.
+    if (!out.empty() && !WriteAll(outputFd, out)) return false;
+    const ssize_t n = ::read(inputFd, block.data(), block.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return false;
+    if (n == 0) break;
+    std::string_view data(block.data(), static_cast<std::size_t>(n));
+    for (std::size_t newline; (newline = data.find('\n')) != std::string_view::npos;) {
+      if (partial.empty()) {
+        answer(data.substr(0, newline));
+      } else {
+        partial.append(data.substr(0, newline));
+        answer(partial);
+        partial.clear();
+      }
+      data.remove_prefix(newline + 1);
+      if (out.size() >= kWriteBlock && !WriteAll(outputFd, out)) return false;
+    }
+    partial.append(data);
+  }
+  if (!partial.empty()) answer(partial);  // a last line without its newline
+  return WriteAll(outputFd, out);
+}
+
+}  // namespace orvanta::convert
