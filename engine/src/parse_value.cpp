@@ -40,6 +40,32 @@ private:
   std::uint16_t saved_;
 };
 
+// The digits so far, as accumulator × 10 + digit with each operation rounded to the extended
+// format. While the accumulator stays below 2^64 every such step is exact, so it is kept as an
+// integer until then, which gives the same value with far shorter dependency chains.
+class Accumulator {
+public:
+  void Add(int digit) {
+    if (exact_) {
+      if (integer_ <= kExactLimit) {
+        integer_ = integer_ * 10 + static_cast<std::uint64_t>(digit);
+        return;
+      }
+      exact_ = false;
+      extended_ = static_cast<Extended>(integer_);
+    }
+    extended_ = extended_ * 10 + digit;
+  }
+  Extended Value() const { return exact_ ? static_cast<Extended>(integer_) : extended_; }
+
+private:
+  // Largest accumulator for which accumulator × 10 + 9 still fits in 64 bits.
+  static constexpr std::uint64_t kExactLimit = (UINT64_MAX - 9) / 10;
+  std::uint64_t integer_ = 0;
+  Extended extended_ = 0;
+  bool exact_ = true;
+};
+
 }  // namespace
 
 Extended ParseValue(std::string_view text, const TSeparators& separators) {
@@ -53,18 +79,14 @@ Extended ParseValue(std::string_view text, const TSeparators& separators) {
   if (at(i) == '+' || at(i) == '-') negative = text[i++] == '-';
 
   FlagGuard flags;
-  Extended accumulator = 0;
+  Accumulator accumulator;
   bool taken = false;
-  for (; i < n && IsDigit(text[i]); ++i, taken = true) {
-    accumulator = accumulator * 10 + (text[i] - '0');
-  }
+  for (; i < n && IsDigit(text[i]); ++i, taken = true) accumulator.Add(text[i] - '0');
   std::int64_t fractionDigits = 0;
   if (!decimal.empty() && text.substr(i).starts_with(decimal)) {
     i += decimal.size();
     taken = true;
-    for (; i < n && IsDigit(text[i]); ++i, ++fractionDigits) {
-      accumulator = accumulator * 10 + (text[i] - '0');
-    }
+    for (; i < n && IsDigit(text[i]); ++i, ++fractionDigits) accumulator.Add(text[i] - '0');
   }
   if (!taken) NotANumber(text);
 
@@ -82,7 +104,7 @@ Extended ParseValue(std::string_view text, const TSeparators& separators) {
 
   // Far beyond any power the scaling can give a finite nonzero result for; keeps n in range.
   const std::int64_t power = std::clamp<std::int64_t>(exponent - fractionDigits, -20000, 20000);
-  Extended result = ScaleByPowerOfTen(accumulator, static_cast<int>(power));
+  Extended result = ScaleByPowerOfTen(accumulator.Value(), static_cast<int>(power));
   x87::Opaque(result);
   if (x87::Status() & (x87::kOverflow | x87::kInvalid)) NotANumber(text);
   return negative ? -result : result;

@@ -4,29 +4,17 @@
 #include <string>
 
 #include "orvanta/engine/categories.h"
+#include "orvanta/testing/answer_lines.h"
 #include "orvanta/testing/separators.h"
 
 namespace orvanta::engine {
 namespace {
 
-struct LineCase {
-  const char* from;
-  const char* to;
-  const char* value;
-  const char* line;
-};
+using testing::LineCase;
 
 class WeightsLines : public ::testing::TestWithParam<LineCase> {};
 
-TEST_P(WeightsLines, AnswerLine) {
-  const LineCase& c = GetParam();
-  const int from = FindUnit(Weights(), c.from);
-  const int to = FindUnit(Weights(), c.to);
-  ASSERT_GE(from, 0) << c.from;
-  ASSERT_GE(to, 0) << c.to;
-  EXPECT_EQ(BuildConversionReport(Weights(), from, to, c.value, testing::kPointComma), c.line)
-      << c.from << " -> " << c.to << " value " << c.value;
-}
+TEST_P(WeightsLines, AnswerLine) { testing::ExpectAnswerLine(Weights(), GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Cells, WeightsLines,
