@@ -13,7 +13,6 @@
 namespace orvanta::engine {
 namespace {
 
-constexpr std::uint64_t kTenTo17 = 100'000'000'000'000'000ULL;
 constexpr std::uint64_t kTenTo18 = 1'000'000'000'000'000'000ULL;
 
 // ±0.d1 d2 … dn × 10^exponent; no digits is zero.
