@@ -47,19 +47,37 @@ TEST(Separators, UnknownLocaleFallsBack) {
   EXPECT_EQ(s.Group, ",");
 }
 
-TEST(Separators, InstalledLocalesWhereAvailable) {
+// Locales compiled for the test into a folder of its own, found through LOCPATH.
+class CompiledLocales : public ::testing::Test {
+protected:
+  static void SetUpTestSuite() {
+    char pattern[] = "/tmp/orvanta-locales-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    folder_ = pattern;
+    for (const char* name : {"fr_FR", "de_DE", "en_US"}) {
+      const std::string command = "localedef --no-archive -i " + std::string(name) +
+                                  " -f UTF-8 " + folder_ + "/" + name + ".UTF-8 2>/dev/null";
+      ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    }
+    setenv("LOCPATH", folder_.c_str(), 1);
+  }
+  static void TearDownTestSuite() {
+    unsetenv("LOCPATH");
+    std::system(("rm -rf " + folder_).c_str());
+  }
+  static std::string folder_;
+};
+std::string CompiledLocales::folder_;
+
+TEST_F(CompiledLocales, SeparatorsOfTheLocale) {
   struct Case {
     const char* locale;
     const char* decimal;
     const char* group;
   };
-  // de_DE and fr_FR exist only where the locales package is set up; the C.UTF-8 locale is
-  // always there.
-  for (const Case& c : {Case{"C.UTF-8", ".", ""}, Case{"de_DE.UTF-8", ",", "."},
-                        Case{"fr_FR.UTF-8", ",", "\u202F"}, Case{"en_US.UTF-8", ".", ","}}) {
-    locale_t available = newlocale(LC_NUMERIC_MASK, c.locale, static_cast<locale_t>(0));
-    if (available == static_cast<locale_t>(0)) continue;
-    freelocale(available);
+  // French locales group with the narrow no-break space, one character of three bytes.
+  for (const Case& c : {Case{"fr_FR.UTF-8", ",", "\u202F"}, Case{"de_DE.UTF-8", ",", "."},
+                        Case{"en_US.UTF-8", ".", ","}}) {
     LocaleVariable locale(c.locale);
     const TSeparators s = ReadSystemSeparators();
     EXPECT_EQ(s.Decimal, c.decimal) << c.locale;
