@@ -1,0 +1,19 @@
+// Opens the Help or the About window on its own, as the main window's buttons would:
+// `info_windows_harness help` or `info_windows_harness about` (the default).
+#include <QApplication>
+#include <QString>
+
+#include "orvanta/windows/info_windows.h"
+#include "orvanta/windows/random_generator.h"
+
+int main(int argc, char** argv) {
+  orvanta::windows::SeedRandomFromClock();
+  QApplication app(argc, argv);
+  const QStringList arguments = QApplication::arguments();
+  if (arguments.size() > 1 && arguments.at(1) == QStringLiteral("help")) {
+    orvanta::windows::ShowHelp(nullptr);
+  } else {
+    orvanta::windows::ShowAbout(nullptr);
+  }
+  return 0;
+}

@@ -1,0 +1,205 @@
+// OrvantaAbout: the About window and its dots.
+#include "orvanta/windows/orvanta_about.h"
+
+#include <QDesktopServices>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QShowEvent>
+#include <QUrl>
+#include <QWindow>
+
+#include <utility>
+
+#include "bevel_panel.h"
+#include "dialog_frame.h"
+#include "glyph_button.h"
+#include "orvanta/windows/about_settings.h"
+#include "orvanta/windows/coalesced_timer.h"
+#include "orvanta/windows/font_substitutes.h"
+#include "orvanta/windows/random_generator.h"
+
+// The resources live in a static library; nothing else would pull them into the program.
+static void InitAboutResources() { Q_INIT_RESOURCE(about); }
+
+namespace orvanta::windows {
+
+namespace {
+
+const QColor kNavy(0, 0, 128);
+const QColor kBlue(0, 0, 255);
+
+QFont Face(const char* family, int pixelHeight, bool underline = false) {
+  QFont font(QString::fromLatin1(family));
+  font.setPixelSize(pixelHeight);
+  font.setBold(true);
+  font.setUnderline(underline);
+  return font;
+}
+
+// A label sized to its text, with its own font and text colour, on its parent's background.
+QLabel* MakeLabel(QWidget* parent, const char* objectName, const QString& text, const QFont& font,
+                  const QColor& colour, QPoint position) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(QString::fromLatin1(objectName));
+  label->setFont(font);
+  QPalette colours = label->palette();
+  colours.setColor(QPalette::WindowText, colour);
+  label->setPalette(colours);
+  label->move(position);
+  label->adjustSize();
+  return label;
+}
+
+}  // namespace
+
+TfrmAbout::TfrmAbout(QWidget* owner)
+    : QDialog(owner),
+      surface_(319, 206, QImage::Format_RGB32),
+      openUrl_([](const QUrl& url) { QDesktopServices::openUrl(url); }) {
+  InitAboutResources();
+  RegisterFontSubstitutes();
+  setObjectName(QStringLiteral("frmAbout"));
+  setWindowTitle(QStringLiteral("About \"Orvanta\""));
+  MakeFixedDialog(this, surface_.size());
+  setFont(Face("MS Sans Serif", 13));
+  QPalette colours = palette();
+  colours.setColor(QPalette::Window, Qt::black);
+  colours.setColor(QPalette::WindowText, Qt::black);
+  colours.setColor(QPalette::ButtonText, Qt::black);
+  setPalette(colours);
+  // paintEvent covers every pixel from surface_, so Qt need not fill the background first.
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  surface_.fill(Qt::black);
+
+  Panel1 = new BevelPanel(this);
+  Panel1->setObjectName(QStringLiteral("Panel1"));
+  Panel1->setGeometry(3, 8, 312, 153);
+
+  OKButton = MakeOkButton(this);
+  OKButton->setObjectName(QStringLiteral("OKButton"));
+  OKButton->setGeometry(115, 171, 77, 27);
+  OKButton->setFont(Face("MS Sans Serif", 11));
+
+  Version = MakeLabel(Panel1, "Version", QString::fromUtf8(about_settings::kVersion),
+                      Face("Arial", 11), kNavy, QPoint(8, 40));
+  Copyright = MakeLabel(Panel1, "Copyright", QString::fromUtf8(about_settings::kCopyright),
+                        Face("Arial", 11), Qt::black, QPoint(8, 56));
+
+  Timer1 = new CoalescedTimer(this);
+  Timer1->setObjectName(QStringLiteral("Timer1"));
+  Timer1->setInterval(1);
+
+  Label5 = MakeLabel(Panel1, "Label5", QStringLiteral("Orvanta"), Face("Bookman Old Style", 27),
+                     kNavy, QPoint(8, 8));
+  lblemail = MakeLabel(Panel1, "lblemail", QStringLiteral("e-mail"),
+                       Face("Bookman Old Style", 16, true), kBlue, QPoint(252, 130));
+  lblemail->installEventFilter(this);
+
+  Image1 = new QLabel(Panel1);
+  Image1->setObjectName(QStringLiteral("Image1"));
+  Image1->setPixmap(QPixmap(QString::fromLatin1(about_settings::kPictureResource)));
+  Image1->move(8, 75);
+  Image1->adjustSize();
+
+  OKButton->setFocus();
+  connect(OKButton, &QPushButton::clicked, this, &TfrmAbout::OKButtonClick);
+  connect(Timer1, &CoalescedTimer::timeout, this, &TfrmAbout::Timer1Timer);
+  Timer1->start();
+}
+
+void TfrmAbout::setUrlOpener(UrlOpener opener) { openUrl_ = std::move(opener); }
+
+void TfrmAbout::OKButtonClick() { accept(); }
+
+void TfrmAbout::Timer1Timer() {
+  // 25 draws, in this order: blue, green, red, then y before x for each point.
+  const int blue = RandomBelow(255);
+  const int green = RandomBelow(255);
+  const int red = RandomBelow(255);
+  int y = RandomBelow(height());
+  int x = RandomBelow(width());
+  SetPoint(x, y, qRgb(red, green, blue));
+  for (int i = 0; i < 10; ++i) {
+    y = RandomBelow(height());
+    x = RandomBelow(width());
+    SetPoint(x, y, qRgb(0, 0, 0));
+  }
+}
+
+void TfrmAbout::lblemailClick() {
+  openUrl_(QUrl(QStringLiteral("mailto:") + QString::fromUtf8(about_settings::kMailAddress)));
+}
+
+void TfrmAbout::SetPoint(int x, int y, QRgb colour) {
+  // The surface is clipped to the margins: a point under the panel or the button shows nothing,
+  // so it is neither kept nor repainted.
+  const QPoint point(x, y);
+  if (!surface_.rect().contains(point) || Panel1->geometry().contains(point) ||
+      OKButton->geometry().contains(point)) {
+    return;
+  }
+  // Most black points fall on black; those change nothing and cost no repaint.
+  if (surface_.pixel(point) == colour) {
+    return;
+  }
+  surface_.setPixel(point, colour);
+  // Only this pixel is repainted, never the whole window; Qt gathers the pixels of a batch of
+  // ticks into one paint.
+  update(x, y, 1, 1);
+}
+
+bool TfrmAbout::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == lblemail) {
+    // A click is a left press and release both on the label.
+    if (event->type() == QEvent::MouseButtonPress) {
+      emailPressed_ = static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
+    } else if (event->type() == QEvent::MouseButtonRelease) {
+      const auto* mouse = static_cast<QMouseEvent*>(event);
+      const bool click = emailPressed_ && mouse->button() == Qt::LeftButton &&
+                         lblemail->rect().contains(mouse->position().toPoint());
+      emailPressed_ = false;
+      if (click) {
+        lblemailClick();
+      }
+    }
+  } else if (watched == windowHandle() && event->type() == QEvent::Expose) {
+    // The system shows the window afresh (first shown, or uncovered): the dots set so far are
+    // not kept, the margins start again from plain black. Qt itself would restore them from
+    // its backing store.
+    surface_.fill(Qt::black);
+    update();
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void TfrmAbout::keyPressEvent(QKeyEvent* event) {
+  // The window has no cancel button, so Esc must not close it as it would close a QDialog.
+  if (event->key() == Qt::Key_Escape) {
+    event->accept();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+void TfrmAbout::paintEvent(QPaintEvent* event) {
+  QPainter painter(this);
+  for (const QRect& area : event->region()) {
+    painter.drawImage(area.topLeft(), surface_, area);
+  }
+}
+
+void TfrmAbout::showEvent(QShowEvent* event) {
+  if (QWindow* window = windowHandle()) {
+    window->removeEventFilter(this);  // at most one filter, however often the window is shown
+    window->installEventFilter(this);
+  }
+  if (!event->spontaneous()) {
+    CenterOnScreen(this);
+  }
+  QDialog::showEvent(event);
+}
+
+}  // namespace orvanta::windows

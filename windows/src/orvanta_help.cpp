@@ -1,0 +1,107 @@
+// OrvantaHelp: the Help window.
+#include "orvanta/windows/orvanta_help.h"
+
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QShowEvent>
+
+#include "dialog_frame.h"
+#include "glyph_button.h"
+#include "orvanta/windows/font_substitutes.h"
+
+namespace orvanta::windows {
+
+const QStringList& HelpTextLines() {
+  // Leading and trailing spaces are part of the text.
+  static const QStringList lines = {
+      QStringLiteral("\"Orvanta\" allows you to convert values in "),
+      QStringLiteral("the following six categories: Weights, Linear Measure, "),
+      QStringLiteral("Liquid Volume, Area Measure, Dry Volume, and Cubic "),
+      QStringLiteral("Measure."),
+      QString(),
+      QStringLiteral("To convert a value from one unit of weight or "),
+      QStringLiteral("measurement to another, follow these steps:"),
+      QString(),
+      QStringLiteral("1. Select the type of unit of weight or measurement "),
+      QStringLiteral("    from which you want to convert from the drop-down"),
+      QStringLiteral("    list below the \"Convert\" label in the appropriate "),
+      QStringLiteral("    section."),
+      QString(),
+      QStringLiteral("2. Select the type of unit of weight or measurement "),
+      QStringLiteral("    from which you want to convert to from the drop-down "),
+      QStringLiteral("    list below the \"To\" label in the appropriate section."),
+      QString(),
+      QStringLiteral("3. Enter the value you want to convert from in the edit "),
+      QStringLiteral("    box below the \"Value to convert\" label."),
+      QString(),
+      QStringLiteral("4. Select the corresponding \"Convert ...\" button."),
+      QString(),
+      QStringLiteral("The answer will display in a message dialog box."),
+      QString(),
+      QStringLiteral("There is also a \"bonus\" temperature converter at the "),
+      QStringLiteral("lower left corner of the form. Select the radio button "),
+      QStringLiteral("converting in the desired direction, enter a value in the "),
+      QStringLiteral("edit box to the right, and then select the \"Convert Temp\" "),
+      QStringLiteral("button."),
+  };
+  return lines;
+}
+
+TBtnBottomDlg::TBtnBottomDlg(QWidget* owner) : QDialog(owner) {
+  RegisterFontSubstitutes();
+  setObjectName(QStringLiteral("BtnBottomDlg"));
+  setWindowTitle(QStringLiteral("How to use \"Orvanta\""));
+  MakeFixedDialog(this, QSize(362, 433));
+
+  QFont windowFont(QStringLiteral("MS Sans Serif"));
+  windowFont.setPixelSize(11);
+  windowFont.setBold(true);
+  setFont(windowFont);
+  QPalette colours = palette();
+  colours.setColor(QPalette::Window, colours.color(QPalette::Button));
+  colours.setColor(QPalette::WindowText, Qt::black);
+  colours.setColor(QPalette::ButtonText, Qt::black);
+  colours.setColor(QPalette::Text, Qt::black);
+  setPalette(colours);
+
+  OKBtn = MakeOkButton(this);
+  OKBtn->setObjectName(QStringLiteral("OKBtn"));
+  OKBtn->setGeometry(142, 404, 77, 27);
+
+  Memo1 = new QPlainTextEdit(this);
+  Memo1->setObjectName(QStringLiteral("Memo1"));
+  Memo1->setGeometry(2, 0, 357, 401);
+  QPalette memoColours = Memo1->palette();
+  memoColours.setColor(QPalette::Base, QColor(0, 255, 255));
+  Memo1->setPalette(memoColours);
+  Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  Memo1->setTabChangesFocus(true);
+  Memo1->setPlainText(HelpTextLines().join(QLatin1Char('\n')));
+
+  setTabOrder(OKBtn, Memo1);
+  OKBtn->setFocus();
+
+  connect(OKBtn, &QPushButton::clicked, this, &TBtnBottomDlg::OKBtnClick);
+}
+
+void TBtnBottomDlg::OKBtnClick() { accept(); }
+
+void TBtnBottomDlg::keyPressEvent(QKeyEvent* event) {
+  // The window has no cancel button, so Esc must not close it as it would close a QDialog.
+  if (event->key() == Qt::Key_Escape) {
+    event->accept();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+void TBtnBottomDlg::showEvent(QShowEvent* event) {
+  if (!event->spontaneous()) {
+    CenterOnScreen(this);
+  }
+  QDialog::showEvent(event);
+}
+
+}  // namespace orvanta::windows
