@@ -1,0 +1,54 @@
+// The last-used selections: the restore pass that puts the twelve stored list positions back
+// when the main window is created, and the save pass that stores them when it closes.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <span>
+#include <string_view>
+
+#include "orvanta/settings/registry_backend.h"
+
+class QComboBox;
+
+namespace orvanta::settings {
+
+inline constexpr std::string_view kSettingsKeyName = "Orvanta.ini";
+inline constexpr std::string_view kSelectionsSection = "Last Used Source and Dest";
+inline constexpr std::size_t kSelectionCount = 12;
+
+// The value names, in the order the lists are passed, read and written: source then target
+// list of Weights, Linear Measure, Liquid Volume, Area Measure, Dry Volume, Cubic Measure.
+inline constexpr std::array<std::string_view, kSelectionCount> kSelectionValueNames = {
+    "Weights From",        "Weights To",         "Linear Measure From", "Linear Measure To",
+    "Liquid Volume From",  "Liquid Volume To",   "Area Measure From",   "Area Measure To",
+    "Dry Volume From",     "Dry Volume To",      "Cubic Measure From",  "Cubic Measure To",
+};
+
+// One list as the passes see it.
+class TSelectionList {
+public:
+  virtual ~TSelectionList() = default;
+  // The selected entry's position, -1 when none is selected.
+  virtual int SelectedIndex() const = 0;
+  // Selects entry index; any index outside the list leaves no entry selected. The passes hand
+  // on whatever was stored, unchecked.
+  virtual void SetSelectedIndex(int index) = 0;
+};
+
+// Reads the twelve positions in order and sets each list's selected index. An
+// ERegistryException (a stored value that is not a string) stops the pass at that row and
+// leaves the function; the lists after it are not touched.
+void RestoreSelections(TRegistryBackend& registry,
+                       std::span<TSelectionList* const, kSelectionCount> lists);
+// Writes the twelve selected indices in order. An ERegistryException leaves the function with
+// the rows before the failing one written and the rest not; calling again starts from row one.
+void SaveSelections(TRegistryBackend& registry,
+                    std::span<TSelectionList* const, kSelectionCount> lists);
+
+// The same for the main window's drop-down lists, in the order of kSelectionValueNames.
+void RestoreSelections(TRegistryBackend& registry,
+                       std::span<QComboBox* const, kSelectionCount> lists);
+void SaveSelections(TRegistryBackend& registry, std::span<QComboBox* const, kSelectionCount> lists);
+
+}  // namespace orvanta::settings

@@ -1,0 +1,23 @@
+// The backend over the Windows registry's HKEY_CURRENT_USER, through the 8-bit (ANSI) calls so
+// that names and string data are the same bytes as everywhere else. Windows only.
+#pragma once
+
+#ifdef _WIN32
+
+#include "orvanta/settings/registry_backend.h"
+
+namespace orvanta::settings {
+
+// Every call opens the key it needs with full access and closes it before returning.
+class TWindowsRegistry final : public TRegistryBackend {
+public:
+  bool OpenKey(std::string_view path) override;
+  bool CreateKey(std::string_view path) override;
+  std::optional<TRegistryValue> QueryValue(std::string_view path, std::string_view name) override;
+  bool SetValue(std::string_view path, std::string_view name,
+                const TRegistryValue& value) override;
+};
+
+}  // namespace orvanta::settings
+
+#endif

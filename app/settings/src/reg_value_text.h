@@ -1,0 +1,38 @@
+// One value's text in the REGEDIT4 form: "name"="text", "name"=dword:xxxxxxxx, "name"=hex:..
+// or "name"=hex(N):.., and the name and quoting rules shared with the document.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "orvanta/settings/registry_backend.h"
+
+namespace orvanta::settings::detail {
+
+// Names compare without regard to ASCII case.
+bool SameName(std::string_view a, std::string_view b);
+std::string_view TrimLeft(std::string_view s);
+std::string_view Trim(std::string_view s);
+
+// A key or value name can be written when it holds no control character.
+bool IsStorableName(std::string_view name);
+
+// A quoted string at the start of s, with \\ and \" as its only escapes: the text, with s moved
+// past the closing quote; nothing for a bad escape or a missing closing quote.
+std::optional<std::string> TakeQuoted(std::string_view& s);
+
+// The value's lines as written: quoted when it is one zero-terminated text without control
+// characters, dword: for four bytes of that type, hex: or hex(N): otherwise, wrapped with '\'
+// continuations before 80 columns.
+std::vector<std::string> FormatValueLines(std::string_view name, const TRegistryValue& value);
+
+// The data after the '=' of a value line. Hex data whose line ends in '\' goes on in the
+// following lines, taken from lines at next, which is moved past each one used.
+std::optional<TRegistryValue> ParseValueData(std::string_view data,
+                                             const std::vector<std::string_view>& lines,
+                                             std::size_t& next);
+
+}  // namespace orvanta::settings::detail

@@ -1,0 +1,26 @@
+// What every backend shares, and the choice of backend for the current user.
+#include "orvanta/settings/registry_backend.h"
+
+#ifdef _WIN32
+#include "orvanta/settings/windows_registry.h"
+#else
+#include "orvanta/settings/registry_file.h"
+#endif
+
+namespace orvanta::settings {
+
+TRegistryValue MakeStringValue(std::string_view text) {
+  TRegistryValue value{TRegistryType::String, {text.begin(), text.end()}};
+  value.Data.push_back(0);
+  return value;
+}
+
+std::unique_ptr<TRegistryBackend> OpenCurrentUserRegistry() {
+#ifdef _WIN32
+  return std::make_unique<TWindowsRegistry>();
+#else
+  return std::make_unique<TRegistryFile>(DefaultRegistryFilePath());
+#endif
+}
+
+}  // namespace orvanta::settings

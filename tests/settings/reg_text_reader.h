@@ -1,0 +1,36 @@
+// A reader of the store's file written for the tests alone, sharing no code with the store:
+// it accepts the form the store writes (REGEDIT4 header, LF line ends, key lines, quoted
+// strings, dword: with eight hex digits, hex: and hex(N): with '\' continuations) and
+// comments and blank lines, and rejects anything else.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace orvanta::settings::testing {
+
+struct TReadValue {
+  std::string Name;         // "" for the default value, written "@"
+  std::uint32_t Type = 0;   // 1 for a quoted string, 4 for dword:, 3 for hex:, N for hex(N):
+  std::vector<std::uint8_t> Data;  // a quoted string's text with its terminating zero byte
+  std::string Text() const;        // the data up to the first zero byte
+};
+
+struct TReadKey {
+  std::string Path;  // as written between the brackets
+  std::vector<TReadValue> Values;
+  const TReadValue* Find(std::string_view name) const;
+};
+
+struct TReadFile {
+  std::vector<TReadKey> Keys;
+  const TReadKey* Find(std::string_view path) const;
+};
+
+// Nothing, and the reason in *error, for a text the store should never have written.
+std::optional<TReadFile> ReadRegText(std::string_view text, std::string* error = nullptr);
+
+}  // namespace orvanta::settings::testing

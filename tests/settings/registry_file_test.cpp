@@ -1,0 +1,327 @@
+// The per-user file: the text it writes (checked with the tests' own reader), what it reads,
+// the content it keeps, and what it does with a file it cannot parse or a writer left behind.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <QByteArray>
+
+#include <cstdlib>
+#include <string>
+
+#include "orvanta/settings/reg_ini_file.h"
+#include "orvanta/settings/registry_file.h"
+#include "orvanta/settings/selection_store.h"
+#include "fixed_lists.h"
+#include "reg_text_reader.h"
+#include "temp_dir.h"
+
+namespace orvanta::settings {
+namespace {
+
+using testing::ReadFile;
+using testing::TFixedLists;
+using testing::ReadRegText;
+using testing::TTempDir;
+using testing::WriteFile;
+
+constexpr std::string_view kSectionPath = "Orvanta.ini\\Last Used Source and Dest";
+
+std::vector<std::uint8_t> Bytes(std::string_view s) { return {s.begin(), s.end()}; }
+
+class RegistryFile : public ::testing::Test {
+protected:
+  std::filesystem::path File() const { return dir_ / "orvanta.reg"; }
+  std::vector<std::string> NamesStartingWith(std::string_view prefix) const {
+    std::vector<std::string> found;
+    for (const auto& name : dir_.Names()) {
+      if (name.starts_with(prefix)) found.push_back(name);
+    }
+    return found;
+  }
+
+  TTempDir dir_;
+  TRegistryFile registry_{File()};
+};
+
+TEST_F(RegistryFile, WritesTheExportFormat) {
+  TFixedLists lists(3);
+  SaveSelections(registry_, lists.Lists());
+  std::string expected =
+      "REGEDIT4\n\n[HKEY_CURRENT_USER\\Orvanta.ini]\n\n"
+      "[HKEY_CURRENT_USER\\Orvanta.ini\\Last Used Source and Dest]\n";
+  for (const auto name : kSelectionValueNames) expected += "\"" + std::string(name) + "\"=\"3\"\n";
+  expected += "\n";
+  EXPECT_EQ(ReadFile(File()), expected);
+  EXPECT_EQ(NamesStartingWith("orvanta.reg"),
+            (std::vector<std::string>{"orvanta.reg", "orvanta.reg.lock"}));
+}
+
+TEST_F(RegistryFile, TheRootIsAlwaysThereAndHoldsValuesOfItsOwn) {
+  EXPECT_TRUE(registry_.OpenKey(""));
+  EXPECT_FALSE(registry_.OpenKey("Orvanta.ini"));
+  ASSERT_TRUE(registry_.SetValue("", "Top", MakeStringValue("1")));
+  EXPECT_EQ(ReadFile(File()), "REGEDIT4\n\n[HKEY_CURRENT_USER]\n\"Top\"=\"1\"\n\n");
+  EXPECT_FALSE(registry_.SetValue("Missing", "Top", MakeStringValue("1")));
+}
+
+// Each value as the store writes it and as the tests' reader gets it back.
+struct FormCase {
+  const char* name;
+  TRegistryValue value;
+  std::string valueName;
+  std::string firstLine;  // the value's first line in the file
+};
+
+class ValueForm : public RegistryFile, public ::testing::WithParamInterface<FormCase> {};
+
+TEST_P(ValueForm, IsWrittenAndReadBack) {
+  const FormCase& c = GetParam();
+  ASSERT_TRUE(registry_.CreateKey("Other"));
+  ASSERT_TRUE(registry_.SetValue("Other", c.valueName, c.value));
+  EXPECT_EQ(registry_.QueryValue("Other", c.valueName), c.value);
+
+  const std::string text = ReadFile(File());
+  std::string error;
+  const auto file = ReadRegText(text, &error);
+  ASSERT_TRUE(file) << error << "\n" << text;
+  const auto* key = file->Find("HKEY_CURRENT_USER\\Other");
+  ASSERT_NE(key, nullptr) << text;
+  ASSERT_EQ(key->Values.size(), 1u) << text;
+  EXPECT_EQ(key->Values[0].Name, c.valueName);
+  EXPECT_EQ(key->Values[0].Type, static_cast<std::uint32_t>(c.value.Type));
+  EXPECT_EQ(key->Values[0].Data, c.value.Data);
+  EXPECT_NE(text.find("\n" + c.firstLine + "\n"), std::string::npos) << text;
+  std::size_t start = 0;
+  for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
+    EXPECT_LE(end - start, 80u) << "line longer than 80 columns";
+  }
+}
+
+using T = TRegistryType;
+const std::string kLong(40, 'x');
+INSTANTIATE_TEST_SUITE_P(
+    Forms, ValueForm,
+    ::testing::Values(
+        FormCase{"String", MakeStringValue("12"), "Weights From", "\"Weights From\"=\"12\""},
+        FormCase{"Escapes", MakeStringValue("C:\\a \"b\""), "back\\slash \"quoted\"",
+                 R"("back\\slash \"quoted\""="C:\\a \"b\"")"},
+        FormCase{"DefaultValue", MakeStringValue("d"), "", "@=\"d\""},
+        FormCase{"EmptyString", MakeStringValue(""), "e", "\"e\"=\"\""},
+        FormCase{"StringWithLineEnd", MakeStringValue("a\nb"), "s", "\"s\"=hex(1):61,0a,62,00"},
+        FormCase{"StringWithoutZero", {T::String, Bytes("ab")}, "s", "\"s\"=hex(1):61,62"},
+        FormCase{"StringWithInnerZero", {T::String, Bytes(std::string_view("a\0b\0", 4))}, "s",
+                 "\"s\"=hex(1):61,00,62,00"},
+        FormCase{"NoData", {T::String, {}}, "s", "\"s\"=hex(1):"},
+        FormCase{"DWord", {T::DWord, {0x78, 0x56, 0x34, 0x12}}, "d", "\"d\"=dword:12345678"},
+        FormCase{"ShortDWord", {T::DWord, {1, 2}}, "d", "\"d\"=hex(4):01,02"},
+        FormCase{"Binary", {T::Binary, {0, 0xff}}, "b", "\"b\"=hex:00,ff"},
+        FormCase{"ExpandString", {T::ExpandString, Bytes(std::string_view("%P%\0", 4))}, "x",
+                 "\"x\"=hex(2):25,50,25,00"},
+        FormCase{"QWord", {T::QWord, {1, 0, 0, 0, 0, 0, 0, 0}}, "q",
+                 "\"q\"=hex(b):01,00,00,00,00,00,00,00"},
+        FormCase{"LargeType", {static_cast<T>(0xabcdef12u), {7}}, "t", "\"t\"=hex(abcdef12):07"},
+        FormCase{"LongDataWraps", {T::Binary, Bytes(kLong)}, "long",
+                 "\"long\"=hex:78,78,78,78,78,78,78,78,78,78,78,78,78,78,78,78,78,78,78,78,78,78,\\"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(RegistryFile, ReadsWhatAUserOrAnExportMayWrite) {
+  WriteFile(File(),
+            "\xEF\xBB\xBFREGEDIT4\r\n"
+            "; exported by hand\r\n"
+            "\r\n"
+            "[HKEY_CURRENT_USER\\Orvanta.ini\\Last Used Source and Dest]   \r\n"
+            "\"Weights From\" = \"5\"\r\n"
+            "\"Weights To\"=hex(2):37,00\r\n"
+            "\"Linear Measure From\"=hex(1):31,\\\r\n"
+            "    32,00\r\n"
+            "\"Linear Measure To\"=DWORD:1\r\n"
+            "@=\"default\"\r\n"
+            "\"Area Measure From\"=\"old\"\r\n"
+            "\"Area Measure From\"=\"6\"");
+  TRegIniFile settings(registry_, "Orvanta.ini");
+  const std::string section = "Last Used Source and Dest";
+  EXPECT_EQ(settings.ReadInteger(section, "Weights From", 0), 5);
+  EXPECT_EQ(settings.ReadInteger(section, "Weights To", 0), 7);
+  EXPECT_EQ(settings.ReadInteger(section, "Linear Measure From", 0), 12);
+  EXPECT_THROW(settings.ReadInteger(section, "Linear Measure To", 0), ERegistryException);
+  EXPECT_EQ(registry_.QueryValue(kSectionPath, "Linear Measure To"),
+            (TRegistryValue{T::DWord, {1, 0, 0, 0}}));
+  EXPECT_EQ(registry_.QueryValue(kSectionPath, ""), MakeStringValue("default"));
+  // A value given twice counts as the later one, as an import would leave it.
+  EXPECT_EQ(settings.ReadInteger(section, "Area Measure From", 0), 6);
+}
+
+// Every line the program does not change comes back as it was, in its place; the store's own
+// values are changed where they stand and the missing ones added after the section's last value.
+TEST_F(RegistryFile, KeepsContentItDoesNotUse) {
+  const std::string before =
+      "REGEDIT4\n"
+      "; positions of the converter\n"
+      "\n"
+      "[HKEY_LOCAL_MACHINE\\Software\\Other]\n"
+      "\"Weights From\"=\"9\"\n"
+      "\n"
+      "[HKEY_CURRENT_USER\\Orvanta.ini\\Last Used Source and Dest]\n"
+      "; kept comment\n"
+      "\"Weights From\"=\"9\"\n"
+      "\"Unrelated\"=hex(7):61,00,00,00\n"
+      "\"Weights To\"  =  \"9\"\n"
+      "\"Odd\"=hex:01,02,\\\n"
+      "      03\n"
+      "\n"
+      "[HKEY_CURRENT_USER\\Software\\Another Program]\n"
+      "\"Level\"=dword:0000000A\n";
+  WriteFile(File(), before);
+  TFixedLists lists(4);
+  SaveSelections(registry_, lists.Lists());
+
+  std::string expected =
+      "REGEDIT4\n"
+      "; positions of the converter\n"
+      "\n"
+      "[HKEY_LOCAL_MACHINE\\Software\\Other]\n"
+      "\"Weights From\"=\"9\"\n"
+      "\n"
+      "[HKEY_CURRENT_USER\\Orvanta.ini\\Last Used Source and Dest]\n"
+      "; kept comment\n"
+      "\"Weights From\"=\"4\"\n"
+      "\"Unrelated\"=hex(7):61,00,00,00\n"
+      "\"Weights To\"=\"4\"\n"
+      "\"Odd\"=hex:01,02,\\\n"
+      "      03\n";
+  for (std::size_t i = 2; i < kSelectionCount; ++i) {
+    expected += "\"" + std::string(kSelectionValueNames[i]) + "\"=\"4\"\n";
+  }
+  expected +=
+      "\n"
+      "[HKEY_CURRENT_USER\\Software\\Another Program]\n"
+      "\"Level\"=dword:0000000A\n";
+  EXPECT_EQ(ReadFile(File()), expected);
+}
+
+TEST_F(RegistryFile, WritesLineFeedsAfterReadingCarriageReturns) {
+  WriteFile(File(),
+            "REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Orvanta.ini\\Last Used Source and Dest]\r\n"
+            "\"Weights From\"=\"2\"\r\n; note\r\n");
+  TFixedLists lists(-1);
+  RestoreSelections(registry_, lists.Lists());
+  EXPECT_EQ(lists.Index(0), 2);
+  SaveSelections(registry_, lists.Lists());
+  const std::string text = ReadFile(File());
+  EXPECT_TRUE(ReadRegText(text)) << text;
+  EXPECT_NE(text.find("\"Weights From\"=\"2\"\n"), std::string::npos);
+  EXPECT_NE(text.find("; note\n"), std::string::npos);
+}
+
+// Texts that are not the format: each is moved aside unchanged, the start goes on with the
+// first units and no error, and the next save writes a fresh file.
+struct UnparsableCase {
+  const char* name;
+  std::string text;
+};
+
+class Unparsable : public RegistryFile, public ::testing::WithParamInterface<UnparsableCase> {};
+
+TEST_P(Unparsable, IsMovedAsideAndReplacedByAFreshFile) {
+  const std::string& text = GetParam().text;
+  WriteFile(File(), text);
+  TFixedLists lists(-1);
+  EXPECT_NO_THROW(RestoreSelections(registry_, lists.Lists()));
+  for (std::size_t i = 0; i < kSelectionCount; ++i) EXPECT_EQ(lists.Index(i), 0);
+
+  const auto aside = NamesStartingWith("orvanta.reg.unparsable-");
+  ASSERT_EQ(aside.size(), 1u);
+  EXPECT_EQ(ReadFile(dir_ / aside[0]), text);
+
+  TFixedLists chosen(5);
+  SaveSelections(registry_, chosen.Lists());
+  const auto file = ReadRegText(ReadFile(File()));
+  ASSERT_TRUE(file);
+  const auto* key = file->Find("HKEY_CURRENT_USER\\Orvanta.ini\\Last Used Source and Dest");
+  ASSERT_NE(key, nullptr);
+  EXPECT_EQ(key->Values.size(), kSelectionCount);
+  EXPECT_EQ(ReadFile(dir_ / aside[0]), text);
+}
+
+const std::string kHead = "REGEDIT4\n\n[HKEY_CURRENT_USER\\Orvanta.ini\\Last Used Source and Dest]\n";
+INSTANTIATE_TEST_SUITE_P(
+    Texts, Unparsable,
+    ::testing::Values(
+        UnparsableCase{"Empty", ""}, UnparsableCase{"OtherHeader", "REGEDIT5\n"},
+        UnparsableCase{"UnicodeExportHeader", "Windows Registry Editor Version 5.00\n\n"},
+        UnparsableCase{"NoHeader", "[HKEY_CURRENT_USER\\Orvanta.ini]\n"},
+        UnparsableCase{"ValueBeforeAnyKey", "REGEDIT4\n\"Weights From\"=\"1\"\n"},
+        UnparsableCase{"Garbage", kHead + "Weights From=1\n"},
+        UnparsableCase{"UnknownEscape", kHead + "\"Weights From\"=\"\\n\"\n"},
+        UnparsableCase{"OpenQuote", kHead + "\"Weights From\"=\"1\n"},
+        UnparsableCase{"TextAfterString", kHead + "\"Weights From\"=\"1\" x\n"},
+        UnparsableCase{"LongDWord", kHead + "\"Weights From\"=dword:123456789\n"},
+        UnparsableCase{"BadDWord", kHead + "\"Weights From\"=dword:xyz\n"},
+        UnparsableCase{"BadHexByte", kHead + "\"Weights From\"=hex:1g\n"},
+        UnparsableCase{"TrailingComma", kHead + "\"Weights From\"=hex:41,\n"},
+        UnparsableCase{"ContinuationAtEnd", kHead + "\"Weights From\"=hex:41,\\\n"},
+        UnparsableCase{"BadType", kHead + "\"Weights From\"=hex(z):41\n"},
+        UnparsableCase{"DeletedValue", kHead + "\"Weights From\"=-\n"},
+        UnparsableCase{"DeletedKey", "REGEDIT4\n\n[-HKEY_CURRENT_USER\\Orvanta.ini]\n"},
+        UnparsableCase{"EmptyKeyName", "REGEDIT4\n\n[HKEY_CURRENT_USER\\\\Orvanta.ini]\n"},
+        UnparsableCase{"UnclosedKey", "REGEDIT4\n\n[HKEY_CURRENT_USER\\Orvanta.ini\n"},
+        UnparsableCase{"ZeroByte", kHead + std::string("\"Weights From\"=\"1\0\"\n", 20)}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(RegistryFile, AnEarlierUnparsableFileIsNeverOverwritten) {
+  std::vector<std::string> texts = {"first bad text\n", "second bad text\n", "third bad text\n"};
+  for (const auto& text : texts) {
+    WriteFile(File(), text);
+    TFixedLists lists(-1);
+    RestoreSelections(registry_, lists.Lists());
+  }
+  std::vector<std::string> kept;
+  for (const auto& name : NamesStartingWith("orvanta.reg.unparsable-")) {
+    kept.push_back(ReadFile(dir_ / name));
+  }
+  std::sort(kept.begin(), kept.end());
+  std::sort(texts.begin(), texts.end());
+  EXPECT_EQ(kept, texts);
+}
+
+TEST_F(RegistryFile, AStartRemovesTheTemporaryFilesOfAKilledWriter) {
+  WriteFile(dir_ / "orvanta.reg.tmp-Ab12Cd", "REGEDIT4\n[HKEY_CURR");
+  WriteFile(dir_ / "orvanta.reg.tmp-", "");
+  WriteFile(dir_ / "orvanta.regx.tmp-Ab12Cd", "not ours");
+  WriteFile(dir_ / "other.reg.tmp-Ab12Cd", "not ours");
+  TRegistryFile restarted(File());
+  EXPECT_EQ(dir_.Names(), (std::vector<std::string>{"orvanta.reg.lock", "orvanta.regx.tmp-Ab12Cd",
+                                                    "other.reg.tmp-Ab12Cd"}));
+}
+
+TEST_F(RegistryFile, MakesMissingDirectoriesPrivateAndKeepsAFilesMode) {
+  const auto nested = dir_ / "config" / "orvanta" / "orvanta.reg";
+  TRegistryFile registry(nested);
+  ASSERT_TRUE(registry.CreateKey("Orvanta.ini"));
+  struct stat st{};
+  ASSERT_EQ(::stat(nested.parent_path().c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0700u);
+  ASSERT_EQ(::stat(nested.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0600u);
+
+  ASSERT_EQ(::chmod(nested.c_str(), 0640), 0);
+  ASSERT_TRUE(registry.CreateKey("Orvanta.ini\\Last Used Source and Dest"));
+  ASSERT_EQ(::stat(nested.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+}
+
+TEST(DefaultRegistryFile, LivesInTheUsersConfigurationDirectory) {
+  const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
+  qputenv("XDG_CONFIG_HOME", "/nonexistent/config-home");
+  const auto path = DefaultRegistryFilePath();
+  if (saved.isNull()) {
+    qunsetenv("XDG_CONFIG_HOME");
+  } else {
+    qputenv("XDG_CONFIG_HOME", saved);
+  }
+  EXPECT_EQ(path, std::filesystem::path("/nonexistent/config-home/orvanta/orvanta.reg"));
+}
+
+}  // namespace
+}  // namespace orvanta::settings
