@@ -1,1 +1,183 @@
-// Replaced by the main window.
+// The main window's handlers and their wiring. Each handler runs inside the error boundary; the
+// convert handlers are guards around the engine's requests.
+#include "orvanta/app/main_window.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QShortcut>
+
+#include "orvanta/app/access_keys.h"
+#include "orvanta/app/error_boundary.h"
+#include "orvanta/app/fonts.h"
+#include "orvanta/app/input_filter.h"
+#include "orvanta/app/window_services.h"
+#include "orvanta/engine/categories.h"
+#include "orvanta/engine/temperature.h"
+
+namespace orvanta::app {
+
+namespace {
+
+void CentreOnScreen(QWidget& window) {
+  const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+  if (screen == nullptr) return;
+  QRect frame = window.frameGeometry();
+  frame.moveCenter(screen->availableGeometry().center());
+  window.move(frame.topLeft());
+}
+
+}  // namespace
+
+TfrmOrvantaMain::TfrmOrvantaMain(TWindowServices& services, QWidget* parent)
+    : QWidget(parent), services_(services) {
+  separators_ = services_.ReadSeparators();
+  controls_ = BuildMainWindowLayout(*this);
+
+  // The convert handlers in pane order.
+  constexpr ClickHandler paneHandlers[PaneCount] = {
+      &TfrmOrvantaMain::btnWeightsClick,      &TfrmOrvantaMain::btnLinearMeasureClick,
+      &TfrmOrvantaMain::btnLiquidVolumeClick, &TfrmOrvantaMain::btnAreaMeasureClick,
+      &TfrmOrvantaMain::btnDryVolumeClick,    &TfrmOrvantaMain::btnCubicMeasureClick};
+  accessKeys_ = new TAccessKeys(this);
+  keyPressFilter_ = new TKeyPressFilter(
+      [this](QObject* sender, QChar& key) {
+        RunGuarded(services_, this, [&] { edtWeightsKeyPress(sender, key); });
+      },
+      this);
+  for (std::size_t i = 0; i < PaneCount; ++i) {
+    const TCategoryPane& pane = controls_.Panes[i];
+    WireClick(pane.ConvertButton, paneHandlers[i]);
+    keyPressFilter_->Watch(pane.ValueField);
+  }
+  keyPressFilter_->Watch(controls_.edtTempConv);
+  WireClick(controls_.btnTempConv, &TfrmOrvantaMain::btnTempConvClick);
+  WireClick(controls_.btnHelp, &TfrmOrvantaMain::btnHelpClick);
+  WireClick(controls_.btnAbout, &TfrmOrvantaMain::btnAboutClick);
+  WireClick(controls_.btnClose, &TfrmOrvantaMain::btnCloseClick);
+  WireClick(controls_.radF2C, &TfrmOrvantaMain::radF2CClick);
+  WireClick(controls_.radC2F, &TfrmOrvantaMain::radC2FClick);
+  accessKeys_->AddLetterTarget(controls_.radF2C);
+  accessKeys_->AddLetterTarget(controls_.radC2F);
+
+  // Where no window manager binds Alt+F4, the window does.
+  auto* altF4 = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_F4), this);
+  connect(altF4, &QShortcut::activated, this, &QWidget::close);
+
+  RunGuarded(services_, this, [this] { FormCreate(this); });
+  CentreOnScreen(*this);
+  controls_.Panes[0].SourceList->setFocus();
+}
+
+TfrmOrvantaMain::~TfrmOrvantaMain() = default;
+
+std::array<QComboBox*, 2 * PaneCount> TfrmOrvantaMain::SelectionLists() const {
+  std::array<QComboBox*, 2 * PaneCount> lists{};
+  for (std::size_t i = 0; i < PaneCount; ++i) {
+    lists[2 * i] = controls_.Panes[i].SourceList;
+    lists[2 * i + 1] = controls_.Panes[i].TargetList;
+  }
+  return lists;
+}
+
+void TfrmOrvantaMain::WireClick(QAbstractButton* button, ClickHandler handler) {
+  if (qobject_cast<QPushButton*>(button) != nullptr) accessKeys_->AddButton(button);
+  connect(button, &QAbstractButton::clicked, this, [this, button, handler] {
+    RunGuarded(services_, this, [&] { (this->*handler)(button); });
+  });
+}
+
+void TfrmOrvantaMain::closeEvent(QCloseEvent* event) {
+  // Every way of closing arrives here. An error in either step keeps the window open.
+  bool canClose = true;
+  const bool closed = RunGuarded(services_, this, [&] { FormCloseQuery(this, canClose); }) &&
+                      canClose && RunGuarded(services_, this, [&] { FormClose(this); });
+  event->setAccepted(closed);
+}
+
+void TfrmOrvantaMain::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LocaleChange) {
+    RunGuarded(services_, this, [this] { separators_ = services_.ReadSeparators(); });
+  }
+  QWidget::changeEvent(event);
+}
+
+void TfrmOrvantaMain::FormCreate(QObject*) {
+  RestoreSelections();
+  setFixedSize(size());
+  QFont windowFont = font();
+  windowFont.setFamilies({QString::fromLatin1(WindowFace)});
+  setFont(windowFont);
+  // Qt scales the layout on denser screens by itself and shows no scroll bars on a plain
+  // widget, so there is nothing to switch for either.
+}
+
+void TfrmOrvantaMain::FormCloseQuery(QObject*, bool&) {}  // a close is never refused
+
+void TfrmOrvantaMain::FormClose(QObject*) { SaveSelections(); }
+
+void TfrmOrvantaMain::RestoreSelections() {}  // the selections store fills the twelve lists here
+
+void TfrmOrvantaMain::SaveSelections() {}  // the selections store writes the twelve lists here
+
+void TfrmOrvantaMain::ShowInformation(std::string_view text) {
+  services_.ShowInformation(
+      this, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+void TfrmOrvantaMain::ConvertCategory(const TCategoryPane& pane) {
+  try {
+    const std::optional<std::string> report = engine::BuildConversionReport(
+        *pane.Category, pane.SourceList->currentIndex(), pane.TargetList->currentIndex(),
+        pane.ValueField->text().toStdString(), separators_);
+    if (report) ShowInformation(*report);
+  } catch (const engine::EConvertError&) {
+    ShowInformation(engine::EntryMessage);
+  }
+}
+
+void TfrmOrvantaMain::btnWeightsClick(QObject*) { ConvertCategory(controls_.Panes[0]); }
+void TfrmOrvantaMain::btnLinearMeasureClick(QObject*) { ConvertCategory(controls_.Panes[1]); }
+void TfrmOrvantaMain::btnLiquidVolumeClick(QObject*) { ConvertCategory(controls_.Panes[2]); }
+void TfrmOrvantaMain::btnAreaMeasureClick(QObject*) { ConvertCategory(controls_.Panes[3]); }
+void TfrmOrvantaMain::btnDryVolumeClick(QObject*) { ConvertCategory(controls_.Panes[4]); }
+void TfrmOrvantaMain::btnCubicMeasureClick(QObject*) { ConvertCategory(controls_.Panes[5]); }
+
+void TfrmOrvantaMain::btnTempConvClick(QObject*) {
+  const auto direction = controls_.radF2C->isChecked()
+                             ? engine::TemperatureDirection::FahrenheitToCelsius
+                             : engine::TemperatureDirection::CelsiusToFahrenheit;
+  try {
+    ShowInformation(engine::BuildTemperatureReport(
+        direction, controls_.edtTempConv->text().toStdString(), separators_));
+  } catch (const engine::EConvertError&) {
+    ShowInformation(engine::EntryMessage);
+  }
+}
+
+// The radio buttons already exclude each other; these keep the pair opposite when either is set.
+void TfrmOrvantaMain::radF2CClick(QObject*) {
+  controls_.radC2F->setChecked(!controls_.radF2C->isChecked());
+}
+
+void TfrmOrvantaMain::radC2FClick(QObject*) {
+  controls_.radF2C->setChecked(!controls_.radC2F->isChecked());
+}
+
+void TfrmOrvantaMain::edtWeightsKeyPress(QObject*, QChar& key) {
+  if (IsAcceptedCharacter(key)) return;
+  services_.Beep();
+  key = QChar();
+}
+
+void TfrmOrvantaMain::btnHelpClick(QObject*) { services_.ShowHelp(this); }
+
+void TfrmOrvantaMain::btnAboutClick(QObject*) { services_.ShowAbout(this); }
+
+void TfrmOrvantaMain::btnCloseClick(QObject*) { close(); }
+
+}  // namespace orvanta::app

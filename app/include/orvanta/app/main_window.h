@@ -1,0 +1,74 @@
+// The main window: six category panes, the temperature strip and the command buttons. It wires
+// each control to its handler; the conversions themselves are the engine's.
+#pragma once
+
+#include <QChar>
+#include <QWidget>
+#include <array>
+#include <string_view>
+
+#include "orvanta/app/main_window_layout.h"
+#include "orvanta/engine/number_text.h"
+
+class QAbstractButton;
+class QComboBox;
+
+namespace orvanta::app {
+
+class TAccessKeys;
+class TKeyPressFilter;
+class TWindowServices;
+
+class TfrmOrvantaMain : public QWidget {
+  Q_OBJECT
+
+public:
+  // Reads the separators, builds the layout and runs FormCreate; the window is not yet shown.
+  explicit TfrmOrvantaMain(TWindowServices& services, QWidget* parent = nullptr);
+  ~TfrmOrvantaMain() override;
+
+  // The twelve unit lists in the order the selections store reads and writes them: for each of
+  // Weights, Linear Measure, Liquid Volume, Area Measure, Dry Volume and Cubic Measure, the
+  // source list, then the target list.
+  std::array<QComboBox*, 2 * PaneCount> SelectionLists() const;
+
+protected:
+  void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+private:
+  using ClickHandler = void (TfrmOrvantaMain::*)(QObject* sender);
+
+  void btnCloseClick(QObject* sender);
+  void btnWeightsClick(QObject* sender);
+  void btnLinearMeasureClick(QObject* sender);
+  void btnLiquidVolumeClick(QObject* sender);
+  void btnAreaMeasureClick(QObject* sender);
+  void btnDryVolumeClick(QObject* sender);
+  void btnCubicMeasureClick(QObject* sender);
+  void radF2CClick(QObject* sender);
+  void radC2FClick(QObject* sender);
+  void btnTempConvClick(QObject* sender);
+  void FormCreate(QObject* sender);
+  void FormClose(QObject* sender);
+  void btnAboutClick(QObject* sender);
+  void FormCloseQuery(QObject* sender, bool& canClose);
+  void btnHelpClick(QObject* sender);
+  void edtWeightsKeyPress(QObject* sender, QChar& key);
+
+  void RestoreSelections();
+  void SaveSelections();
+
+  // The request of one pane: the answer line, the entry message, or nothing without a target.
+  void ConvertCategory(const TCategoryPane& pane);
+  void ShowInformation(std::string_view text);
+  void WireClick(QAbstractButton* button, ClickHandler handler);
+
+  TWindowServices& services_;
+  engine::TSeparators separators_;
+  TMainWindowControls controls_;
+  TKeyPressFilter* keyPressFilter_ = nullptr;
+  TAccessKeys* accessKeys_ = nullptr;
+};
+
+}  // namespace orvanta::app

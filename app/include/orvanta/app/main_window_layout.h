@@ -1,0 +1,67 @@
+// The stored layout of the main window: every control with its name, position, size, text, font,
+// colour, list entries, tab order and accessible name, built before FormCreate runs.
+#pragma once
+
+#include <QWidget>
+#include <array>
+
+#include "orvanta/engine/conversion.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace orvanta::app {
+
+inline constexpr int ClientWidth = 571;
+inline constexpr int ClientHeight = 402;
+inline constexpr int ValueFieldMaxLength = 20;
+inline constexpr int TemperatureFieldMaxLength = 7;
+inline constexpr int VisibleListEntries = 8;
+
+// A sunken box, two-tone like a bevel; the dividers reach past the client area and are clipped.
+class TBevel : public QWidget {
+  Q_OBJECT
+
+public:
+  using QWidget::QWidget;
+
+protected:
+  void paintEvent(QPaintEvent* event) override;
+};
+
+// The eight controls of a category pane.
+struct TCategoryPane {
+  const engine::TMeasureCategory* Category = nullptr;
+  QLabel* Title = nullptr;
+  QLabel* ConvertHead = nullptr;  // "Convert:"
+  QLabel* ToHead = nullptr;       // "To:"
+  QLabel* ValueHead = nullptr;    // "Value to convert:"
+  QComboBox* SourceList = nullptr;
+  QComboBox* TargetList = nullptr;
+  QLineEdit* ValueField = nullptr;
+  QPushButton* ConvertButton = nullptr;
+};
+
+inline constexpr std::size_t PaneCount = 6;
+
+struct TMainWindowControls {
+  // Weights, Linear Measure, Liquid Volume, Area Measure, Dry Volume, Cubic Measure.
+  std::array<TCategoryPane, PaneCount> Panes;
+  std::array<TBevel*, 4> Bevels{};  // Bevel1 to Bevel4
+  QRadioButton* radF2C = nullptr;
+  QRadioButton* radC2F = nullptr;
+  QLineEdit* edtTempConv = nullptr;
+  QPushButton* btnTempConv = nullptr;
+  QPushButton* btnHelp = nullptr;
+  QPushButton* btnAbout = nullptr;
+  QPushButton* btnClose = nullptr;
+};
+
+// Builds the controls as children of window, sets the window's own size, colour and font
+// ("Arial" as laid out) and the tab order 0 to 30.
+TMainWindowControls BuildMainWindowLayout(QWidget& window);
+
+}  // namespace orvanta::app

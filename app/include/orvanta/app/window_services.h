@@ -1,0 +1,42 @@
+// What the main window shows or plays outside itself: the information and error boxes, the beep,
+// the Help and About windows and the locale's separators. Tests put a recorder in its place.
+#pragma once
+
+#include <QString>
+
+#include "orvanta/engine/number_text.h"
+
+class QWidget;
+
+namespace orvanta::app {
+
+// The application title: the title of the main window and of the error box.
+inline constexpr char ApplicationTitle[] = "Orvanta";
+
+class TWindowServices {
+public:
+  virtual ~TWindowServices() = default;
+
+  // Modal box titled "Information" with one OK button; returns when it is closed.
+  virtual void ShowInformation(QWidget* owner, const QString& text) = 0;
+  // Modal box titled with the application title and the error icon; text is shown as given.
+  virtual void ShowError(QWidget* owner, const QString& text) = 0;
+  // The sound of a rejected keystroke.
+  virtual void Beep() = 0;
+  virtual void ShowHelp(QWidget* owner) = 0;
+  virtual void ShowAbout(QWidget* owner) = 0;
+  virtual engine::TSeparators ReadSeparators() = 0;
+};
+
+// The real thing: Qt message boxes, the platform beep, the windows library, the user's locale.
+class TDesktopServices final : public TWindowServices {
+public:
+  void ShowInformation(QWidget* owner, const QString& text) override;
+  void ShowError(QWidget* owner, const QString& text) override;
+  void Beep() override;
+  void ShowHelp(QWidget* owner) override;
+  void ShowAbout(QWidget* owner) override;
+  engine::TSeparators ReadSeparators() override;
+};
+
+}  // namespace orvanta::app

@@ -1,0 +1,256 @@
+// The main window's stored layout: positions and sizes in pixels at 96 dpi (Qt scales them on
+// denser screens), texts, fonts and colours, the unit lists and the tab order.
+#include "orvanta/app/main_window_layout.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <vector>
+
+#include "orvanta/app/fonts.h"
+#include "orvanta/app/window_services.h"
+#include "orvanta/engine/categories.h"
+
+namespace orvanta::app {
+
+namespace {
+
+// One category pane. Label numbers name the labels Label1 to Label14 and Label15 to Label24;
+// the lists, field and button are named after the title without its spaces (cbxWeightsFrom,
+// edtLinearMeasure, btnCubicMeasure).
+struct TPaneLayout {
+  const engine::TMeasureCategory& (*Category)();
+  const char* Caption;  // of the convert button; "&" marks the access key
+  int TitleLabel, ConvertLabel, ToLabel, ValueLabel;
+  QPoint Title, ConvertHead, ToHead, SourceList, TargetList, ValueHead, ValueField;
+  QRect Button;
+};
+
+// In tab order; each pane takes four stops: source list, target list, value field, button.
+const TPaneLayout kPanes[PaneCount] = {
+    {engine::Weights, "Convert &Weight", 1, 7, 8, 9, {10, 12}, {10, 31}, {146, 31}, {10, 47},
+     {146, 47}, {12, 70}, {10, 84}, {136, 80, 141, 29}},
+    {engine::LinearMeasure, "Convert &Linear Measure", 4, 23, 24, 10, {303, 12}, {303, 32},
+     {435, 32}, {303, 47}, {435, 47}, {303, 70}, {303, 84}, {427, 80, 139, 29}},
+    {engine::LiquidVolume, "Convert Li&quid Volume", 2, 15, 16, 11, {10, 129}, {10, 151},
+     {140, 151}, {10, 165}, {142, 165}, {12, 187}, {10, 201}, {136, 197, 141, 29}},
+    {engine::AreaMeasure, "Convert A&rea Measure", 5, 17, 18, 12, {303, 129}, {303, 151},
+     {435, 151}, {303, 165}, {435, 165}, {303, 187}, {303, 201}, {427, 197, 139, 29}},
+    {engine::DryVolume, "Convert &Dry Volume", 3, 19, 20, 13, {10, 248}, {10, 267}, {140, 267},
+     {10, 283}, {142, 283}, {12, 305}, {10, 320}, {136, 316, 141, 29}},
+    {engine::CubicMeasure, "Convert C&ubic Measure", 6, 21, 22, 14, {303, 248}, {303, 267},
+     {435, 267}, {303, 283}, {435, 283}, {303, 305}, {303, 320}, {427, 316, 139, 29}},
+};
+
+constexpr QSize kListSize{125, 22};
+constexpr QSize kFieldSize{121, 22};
+
+// Bevel1 to Bevel4: three horizontal dividers and the vertical one between the columns.
+const QRect kBevels[4] = {{0, 355, 582, 5}, {-10, 231, 582, 5}, {-10, 114, 582, 5},
+                          {284, 0, 5, 412}};
+
+QString Name(const char* prefix, const engine::TMeasureCategory& category, const char* suffix) {
+  return QString::fromLatin1(prefix) +
+         QString::fromUtf8(category.Title.data(), static_cast<qsizetype>(category.Title.size()))
+             .remove(QLatin1Char(' ')) +
+         QString::fromLatin1(suffix);
+}
+
+QString Title(const engine::TMeasureCategory& category) {
+  return QString::fromUtf8(category.Title.data(), static_cast<qsizetype>(category.Title.size()));
+}
+
+void SetColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
+  QPalette palette = widget->palette();
+  palette.setColor(role, colour);
+  widget->setPalette(palette);
+}
+
+// Labels fit their size to their text and show the window's colour behind it. A label that
+// labels a control takes the control's accessible name.
+QLabel* MakeLabel(QWidget& window, int number, const QString& text, QPoint at, const QFont& font,
+                  const QColor& colour, QWidget* labelled) {
+  auto* label = new QLabel(text, &window);
+  label->setObjectName(QStringLiteral("Label%1").arg(number));
+  label->setFont(font);
+  SetColour(label, QPalette::WindowText, colour);
+  label->move(at);
+  label->adjustSize();
+  if (labelled != nullptr) {
+    label->setBuddy(labelled);
+    label->setAccessibleName(labelled->accessibleName());
+  }
+  return label;
+}
+
+QComboBox* MakeList(QWidget& window, const QString& name, const engine::TMeasureCategory& category,
+                    QPoint at, const QString& accessibleName) {
+  auto* list = new QComboBox(&window);
+  list->setObjectName(name);
+  for (const std::string_view unit : category.Units) {
+    list->addItem(QString::fromUtf8(unit.data(), static_cast<qsizetype>(unit.size())));
+  }
+  list->setMaxVisibleItems(VisibleListEntries);
+  list->setGeometry(QRect(at, kListSize));
+  list->setAccessibleName(accessibleName);
+  return list;
+}
+
+QLineEdit* MakeField(QWidget& window, const QString& name, QRect geometry, int maxLength,
+                     const QString& accessibleName) {
+  auto* field = new QLineEdit(&window);
+  field->setObjectName(name);
+  field->setMaxLength(maxLength);
+  field->setGeometry(geometry);
+  field->setAccessibleName(accessibleName);
+  return field;
+}
+
+// The caption's access key is handled by TAccessKeys; the accessible name is the caption.
+QPushButton* MakeButton(QWidget& window, const QString& name, const char* caption, QRect geometry) {
+  auto* button = new QPushButton(QString::fromLatin1(caption), &window);
+  button->setObjectName(name);
+  button->setGeometry(geometry);
+  button->setAccessibleName(QString::fromLatin1(caption).remove(QLatin1Char('&')));
+  return button;
+}
+
+QPushButton* MakeColouredButton(QWidget& window, const QString& name, const char* caption,
+                                QRect geometry, const QColor& colour) {
+  QPushButton* button = MakeButton(window, name, caption, geometry);
+  button->setFont(LayoutFont(LayoutFace, 11, true));
+  SetColour(button, QPalette::ButtonText, colour);
+  return button;
+}
+
+QRadioButton* MakeRadio(QWidget& window, const char* name, const char* caption, QRect geometry) {
+  auto* radio = new QRadioButton(QString::fromLatin1(caption), &window);
+  radio->setObjectName(QString::fromLatin1(name));
+  radio->setGeometry(geometry);
+  radio->setFont(LayoutFont(LayoutFace, 11, true));
+  SetColour(radio, QPalette::WindowText, Purple);
+  radio->setAccessibleName(QStringLiteral("Temperature, ") + QString::fromLatin1(caption));
+  return radio;
+}
+
+// A question mark.
+QIcon QuestionGlyph() {
+  QPixmap pixmap(16, 16);
+  pixmap.fill(Qt::transparent);
+  QPainter painter(&pixmap);
+  QFont font = LayoutFont(LayoutFace, 15, true);
+  painter.setFont(font);
+  painter.setPen(QColor(0, 0, 160));
+  painter.drawText(pixmap.rect(), Qt::AlignCenter, QStringLiteral("?"));
+  return QIcon(pixmap);
+}
+
+// An open door: the dark doorway in its frame with the door swung out to the left.
+QIcon DoorGlyph() {
+  QPixmap pixmap(16, 16);
+  pixmap.fill(Qt::transparent);
+  QPainter painter(&pixmap);
+  painter.setPen(QColor(64, 64, 64));
+  painter.setBrush(Qt::black);
+  painter.drawRect(5, 1, 9, 14);
+  const QPointF door[] = {{5, 1}, {1, 3}, {1, 16}, {5, 15}};
+  painter.setBrush(QColor(192, 160, 64));
+  painter.drawPolygon(door, 4);
+  painter.setPen(Qt::black);
+  painter.drawPoint(2, 9);
+  return QIcon(pixmap);
+}
+
+}  // namespace
+
+void TBevel::paintEvent(QPaintEvent*) {
+  // Sunken: shadow on the top and left edges, highlight on the bottom and right.
+  QPainter painter(this);
+  const QRect box = rect().adjusted(0, 0, -1, -1);
+  painter.setPen(QColor(128, 128, 128));
+  painter.drawLine(box.topLeft(), box.topRight());
+  painter.drawLine(box.topLeft(), box.bottomLeft());
+  painter.setPen(Qt::white);
+  painter.drawLine(box.bottomLeft(), box.bottomRight());
+  painter.drawLine(box.topRight(), box.bottomRight());
+}
+
+TMainWindowControls BuildMainWindowLayout(QWidget& window) {
+  window.setObjectName(QStringLiteral("frmOrvantaMain"));
+  window.setWindowTitle(QString::fromLatin1(ApplicationTitle));
+  // A dialog frame: title bar, system menu and close box; no minimise or maximise box.
+  window.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                        Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  window.resize(ClientWidth, ClientHeight);
+  window.setAutoFillBackground(true);
+  SetColour(&window, QPalette::Window, Silver);
+  window.setFont(LayoutFont(LayoutFace, 11, false));
+  window.setAccessibleName(QString::fromLatin1(ApplicationTitle));
+
+  TMainWindowControls controls;
+  std::vector<QWidget*> tabOrder;
+
+  for (std::size_t i = 0; i < PaneCount; ++i) {
+    const TPaneLayout& layout = kPanes[i];
+    const engine::TMeasureCategory& category = layout.Category();
+    const QString title = Title(category);
+    TCategoryPane& pane = controls.Panes[i];
+    pane.Category = &category;
+    pane.Title = MakeLabel(window, layout.TitleLabel, title, layout.Title,
+                           LayoutFont(LayoutFace, 16, true), Navy, nullptr);
+    // Each head labels the control under it; a screen reader names the control after it.
+    pane.SourceList = MakeList(window, Name("cbx", category, "From"), category, layout.SourceList,
+                               title + QStringLiteral(", convert from"));
+    pane.TargetList = MakeList(window, Name("cbx", category, "To"), category, layout.TargetList,
+                               title + QStringLiteral(", convert to"));
+    pane.ValueField = MakeField(window, Name("edt", category, ""),
+                                QRect(layout.ValueField, kFieldSize), ValueFieldMaxLength,
+                                title + QStringLiteral(", value to convert"));
+    const QFont head = LayoutFont(LayoutFace, 11, true);
+    pane.ConvertHead = MakeLabel(window, layout.ConvertLabel, QStringLiteral("Convert:"),
+                                 layout.ConvertHead, head, Purple, pane.SourceList);
+    pane.ToHead = MakeLabel(window, layout.ToLabel, QStringLiteral("To:"), layout.ToHead, head,
+                            Purple, pane.TargetList);
+    pane.ValueHead = MakeLabel(window, layout.ValueLabel, QStringLiteral("Value to convert:"),
+                               layout.ValueHead, head, Qt::black, pane.ValueField);
+    pane.ConvertButton = MakeColouredButton(window, Name("btn", category, ""), layout.Caption,
+                                            layout.Button, Navy);
+    tabOrder.insert(tabOrder.end(),
+                    {pane.SourceList, pane.TargetList, pane.ValueField, pane.ConvertButton});
+  }
+
+  for (std::size_t i = 0; i < controls.Bevels.size(); ++i) {
+    auto* bevel = new TBevel(&window);
+    bevel->setObjectName(QStringLiteral("Bevel%1").arg(i + 1));
+    bevel->setGeometry(kBevels[i]);
+    controls.Bevels[i] = bevel;
+  }
+
+  controls.radF2C = MakeRadio(window, "radF2C", "Fahrenheit to Celsius", {0, 365, 137, 17});
+  controls.radF2C->setChecked(true);
+  controls.radC2F = MakeRadio(window, "radC2F", "Celsius to Fahrenheit", {0, 381, 137, 17});
+  controls.edtTempConv = MakeField(window, QStringLiteral("edtTempConv"), {136, 370, 49, 22},
+                                   TemperatureFieldMaxLength,
+                                   QStringLiteral("Temperature, value to convert"));
+  controls.btnTempConv = MakeColouredButton(window, QStringLiteral("btnTempConv"),
+                                            "Con&vert Temp", {188, 368, 93, 29}, Navy);
+  controls.btnHelp = MakeButton(window, QStringLiteral("btnHelp"), "&Help", {296, 365, 89, 33});
+  controls.btnHelp->setIcon(QuestionGlyph());
+  controls.btnAbout = MakeColouredButton(window, QStringLiteral("btnAbout"), "&About",
+                                         {388, 365, 89, 33}, Purple);
+  controls.btnClose = MakeButton(window, QStringLiteral("btnClose"), "&Close", {480, 365, 89, 33});
+  controls.btnClose->setIcon(DoorGlyph());
+  tabOrder.insert(tabOrder.end(),
+                  {controls.radF2C, controls.radC2F, controls.edtTempConv, controls.btnTempConv,
+                   controls.btnHelp, controls.btnAbout, controls.btnClose});
+
+  for (std::size_t i = 1; i < tabOrder.size(); ++i) {
+    QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
+  }
+  return controls;
+}
+
+}  // namespace orvanta::app

@@ -1,0 +1,60 @@
+// The information and error boxes, with Ctrl+C copying their text as the desktop's own boxes do.
+#include "orvanta/app/message_boxes.h"
+
+#include <QPushButton>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
+
+#include "orvanta/app/window_services.h"
+
+namespace orvanta::app {
+
+namespace {
+
+std::unique_ptr<TCopyableMessageBox> MakeBox(QWidget* owner, QMessageBox::Icon icon,
+                                             const QString& title, const QString& text) {
+  auto box = std::make_unique<TCopyableMessageBox>(owner);
+  box->setIcon(icon);
+  box->setWindowTitle(title);
+  box->setTextFormat(Qt::PlainText);
+  // The texts break their lines with CR LF; a lone CR would show as a glyph.
+  QString shown = text;
+  shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  box->setText(shown);
+  QAbstractButton* ok = box->addButton(QMessageBox::Ok);
+  box->setDefaultButton(QMessageBox::Ok);
+  box->setEscapeButton(ok);
+  return box;
+}
+
+}  // namespace
+
+QString TCopyableMessageBox::ClipboardText() const {
+  const QString rule = QStringLiteral("---------------------------\n");
+  QString buttons;
+  for (const QAbstractButton* button : this->buttons()) {
+    buttons += button->text().remove(QLatin1Char('&')) + QStringLiteral("   ");
+  }
+  return rule + windowTitle() + QLatin1Char('\n') + rule + text() + QLatin1Char('\n') + rule +
+         buttons + QLatin1Char('\n') + rule;
+}
+
+void TCopyableMessageBox::keyPressEvent(QKeyEvent* event) {
+  if (event->matches(QKeySequence::Copy)) {
+    QGuiApplication::clipboard()->setText(ClipboardText());
+    event->accept();
+    return;
+  }
+  QMessageBox::keyPressEvent(event);
+}
+
+std::unique_ptr<TCopyableMessageBox> MakeInformationBox(QWidget* owner, const QString& text) {
+  return MakeBox(owner, QMessageBox::Information, QStringLiteral("Information"), text);
+}
+
+std::unique_ptr<TCopyableMessageBox> MakeErrorBox(QWidget* owner, const QString& text) {
+  return MakeBox(owner, QMessageBox::Critical, QString::fromLatin1(ApplicationTitle), text);
+}
+
+}  // namespace orvanta::app

@@ -1,0 +1,27 @@
+// The desktop's message boxes, beep, information windows and locale separators.
+#include "orvanta/app/window_services.h"
+
+#include <QApplication>
+
+#include "orvanta/app/message_boxes.h"
+#include "orvanta/windows/info_windows.h"
+
+namespace orvanta::app {
+
+void TDesktopServices::ShowInformation(QWidget* owner, const QString& text) {
+  MakeInformationBox(owner, text)->exec();
+}
+
+void TDesktopServices::ShowError(QWidget* owner, const QString& text) {
+  MakeErrorBox(owner, text)->exec();
+}
+
+void TDesktopServices::Beep() { QApplication::beep(); }
+
+void TDesktopServices::ShowHelp(QWidget* owner) { windows::ShowHelp(owner); }
+
+void TDesktopServices::ShowAbout(QWidget* owner) { windows::ShowAbout(owner); }
+
+engine::TSeparators TDesktopServices::ReadSeparators() { return engine::ReadSystemSeparators(); }
+
+}  // namespace orvanta::app
