@@ -5,11 +5,30 @@
 #include "orvanta/app/main_window.h"
 #include "orvanta/app/window_services.h"
 #include "orvanta/engine/extended.h"
+#include "orvanta/windows/random_generator.h"
+
+#include <QIcon>
+
+namespace {
+
+// The icon built into the program; the desktop entry names the installed one, which is the same.
+QIcon ApplicationIcon() {
+  QIcon icon;
+  for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+    icon.addFile(QStringLiteral(":/icons/orvanta-%1.png").arg(size), QSize(size, size));
+  }
+  return icon;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   orvanta::engine::InitArithmetic();
+  orvanta::windows::SeedRandomFromClock();
   orvanta::app::TDesktopServices services;
   orvanta::app::TOrvantaApplication application(argc, argv, services);
+  QApplication::setWindowIcon(ApplicationIcon());
+  QGuiApplication::setDesktopFileName(QStringLiteral("orvanta"));
   orvanta::app::RegisterFontSubstitutions();
   orvanta::app::InstallListStyle();
   orvanta::app::TfrmOrvantaMain frmOrvantaMain(services);

@@ -18,6 +18,7 @@
 #include "orvanta/app/window_services.h"
 #include "orvanta/engine/categories.h"
 #include "orvanta/engine/temperature.h"
+#include "orvanta/settings/selection_store.h"
 
 namespace orvanta::app {
 
@@ -120,9 +121,13 @@ void TfrmOrvantaMain::FormCloseQuery(QObject*, bool&) {}  // a close is never re
 
 void TfrmOrvantaMain::FormClose(QObject*) { SaveSelections(); }
 
-void TfrmOrvantaMain::RestoreSelections() {}  // the selections store fills the twelve lists here
+void TfrmOrvantaMain::RestoreSelections() {
+  settings::RestoreSelections(services_.Registry(), SelectionLists());
+}
 
-void TfrmOrvantaMain::SaveSelections() {}  // the selections store writes the twelve lists here
+void TfrmOrvantaMain::SaveSelections() {
+  settings::SaveSelections(services_.Registry(), SelectionLists());
+}
 
 void TfrmOrvantaMain::ShowInformation(std::string_view text) {
   services_.ShowInformation(

@@ -93,6 +93,7 @@ QComboBox* MakeList(QWidget& window, const QString& name, const engine::TMeasure
   for (const std::string_view unit : category.Units) {
     list->addItem(QString::fromUtf8(unit.data(), static_cast<qsizetype>(unit.size())));
   }
+  list->setCurrentIndex(-1);  // as laid out, no entry is selected until the stored ones are
   list->setMaxVisibleItems(VisibleListEntries);
   list->setGeometry(QRect(at, kListSize));
   list->setAccessibleName(accessibleName);

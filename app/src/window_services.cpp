@@ -24,4 +24,9 @@ void TDesktopServices::ShowAbout(QWidget* owner) { windows::ShowAbout(owner); }
 
 engine::TSeparators TDesktopServices::ReadSeparators() { return engine::ReadSystemSeparators(); }
 
+settings::TRegistryBackend& TDesktopServices::Registry() {
+  if (!registry_) registry_ = settings::OpenCurrentUserRegistry();
+  return *registry_;
+}
+
 }  // namespace orvanta::app

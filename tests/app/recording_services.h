@@ -4,9 +4,12 @@
 
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <functional>
+#include <memory>
 
 #include "orvanta/app/window_services.h"
+#include "orvanta/settings/registry_file.h"
 
 namespace orvanta::app::testing {
 
@@ -27,6 +30,15 @@ public:
     ++SeparatorReads;
     return Separators;
   }
+  settings::TRegistryBackend& Registry() override {
+    if (!RegistryFile) RegistryFile = std::make_unique<settings::TRegistryFile>(StorePath());
+    return *RegistryFile;
+  }
+
+  // The store file, in a folder of this recorder's own that is removed with it.
+  std::filesystem::path StorePath() const {
+    return std::filesystem::path(StoreFolder->path().toStdString()) / "orvanta.reg";
+  }
 
   void Clear() {
     Information.clear();
@@ -44,6 +56,9 @@ public:
   int SeparatorReads = 0;
   std::function<void()> OnHelp;   // run inside ShowHelp, e.g. to throw
   std::function<void()> OnAbout;
+  // Shared, so that a window opened again with a copy of this recorder finds the same store.
+  std::shared_ptr<QTemporaryDir> StoreFolder = std::make_shared<QTemporaryDir>();
+  std::unique_ptr<settings::TRegistryFile> RegistryFile;
 };
 
 }  // namespace orvanta::app::testing

@@ -1,10 +1,13 @@
 // What the main window shows or plays outside itself: the information and error boxes, the beep,
-// the Help and About windows and the locale's separators. Tests put a recorder in its place.
+// the Help and About windows, the locale's separators and the
+// registry. Tests put a recorder in its place.
 #pragma once
 
 #include <QString>
+#include <memory>
 
 #include "orvanta/engine/number_text.h"
+#include "orvanta/settings/registry_backend.h"
 
 class QWidget;
 
@@ -26,6 +29,8 @@ public:
   virtual void ShowHelp(QWidget* owner) = 0;
   virtual void ShowAbout(QWidget* owner) = 0;
   virtual engine::TSeparators ReadSeparators() = 0;
+  // The current user's registry, where the last-used selections are kept.
+  virtual settings::TRegistryBackend& Registry() = 0;
 };
 
 // The real thing: Qt message boxes, the platform beep, the windows library, the user's locale.
@@ -37,6 +42,10 @@ public:
   void ShowHelp(QWidget* owner) override;
   void ShowAbout(QWidget* owner) override;
   engine::TSeparators ReadSeparators() override;
+  settings::TRegistryBackend& Registry() override;
+
+private:
+  std::unique_ptr<settings::TRegistryBackend> registry_;
 };
 
 }  // namespace orvanta::app

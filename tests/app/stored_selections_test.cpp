@@ -1,0 +1,139 @@
+// The twelve list positions through the real window: restored by FormCreate, saved by every
+// way of closing, a stored value of the wrong type, and a save that fails and is tried again.
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "main_window_fixture.h"
+
+namespace {
+
+using orvanta::app::TfrmOrvantaMain;
+
+std::string ReadText(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+}  // namespace
+
+class StoredSelectionsTest : public QObject, orvanta::app::testing::TMainWindowFixture {
+  Q_OBJECT
+
+  // A new window on the store the recorder already has, as at the next start of the program.
+  void Reopen() {
+    window_.reset();
+    services_.Information.clear();
+    services_.Errors.clear();
+    window_ = std::make_unique<TfrmOrvantaMain>(services_);
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+  }
+
+  std::array<int, 12> Positions() const {
+    std::array<int, 12> positions{};
+    const auto lists = window_->SelectionLists();
+    for (std::size_t i = 0; i < lists.size(); ++i) positions[i] = lists[i]->currentIndex();
+    return positions;
+  }
+
+  void Select(const std::array<int, 12>& positions) {
+    const auto lists = window_->SelectionLists();
+    for (std::size_t i = 0; i < lists.size(); ++i) lists[i]->setCurrentIndex(positions[i]);
+  }
+
+  // Runs the event loop until the window closes by the given path; false if it did not.
+  bool CloseBy(const QString& path) {
+    QTimer::singleShot(0, this, [this, path] {
+      if (path == "button") QTest::mouseClick(Control<QPushButton>("btnClose"), Qt::LeftButton);
+      if (path == "Alt+F4") QTest::keyClick(window_.get(), Qt::Key_F4, Qt::AltModifier);
+      if (path == "close box") {
+        QCloseEvent close;
+        QCoreApplication::sendEvent(window_->windowHandle(), &close);
+      }
+    });
+    QTimer failSafe;  // a safety net, not a timing
+    failSafe.setSingleShot(true);
+    connect(&failSafe, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
+    failSafe.start(10000);
+    return QApplication::exec() == 0 && !window_->isVisible();
+  }
+
+private slots:
+  void initTestCase() { SetUpProgram(); }
+  void init() { QVERIFY(ShowWindow()); }
+  void cleanup() { window_.reset(); }
+
+  void firstStartSelectsTheFirstUnits() {
+    std::array<int, 12> first{};
+    QCOMPARE(Positions(), first);
+    QVERIFY(services_.Errors.isEmpty());
+  }
+
+  void positionsSurviveARestart_data() {
+    QTest::addColumn<QString>("path");
+    QTest::newRow("Close button") << "button";
+    QTest::newRow("Alt+F4") << "Alt+F4";
+    QTest::newRow("close box") << "close box";
+  }
+  void positionsSurviveARestart() {
+    QFETCH(QString, path);
+    const std::array<int, 12> chosen = {14, -1, 8, 3, 10, 0, 5, 7, 2, -1, 1, 5};
+    Select(chosen);
+    QVERIFY(CloseBy(path));
+    QVERIFY(services_.Errors.isEmpty());
+    Reopen();
+    QCOMPARE(Positions(), chosen);
+  }
+
+  void valueOfAnotherTypeStopsTheRestore() {
+    window_.reset();
+    std::filesystem::create_directories(services_.StorePath().parent_path());
+    std::ofstream(services_.StorePath())
+        << "REGEDIT4\n\n[HKEY_CURRENT_USER\\Orvanta.ini\\Last Used Source and Dest]\n"
+           "\"Weights From\"=dword:00000003\n\"Weights To\"=\"5\"\n";
+    Reopen();
+    QCOMPARE(services_.Errors, QStringList{"Invalid data type for 'Weights From'"});
+    QVERIFY(window_->isVisible());
+    // The rest of FormCreate did not happen: the font is still the one laid out.
+    QCOMPARE(window_->font().family(), QString("Arial"));
+    std::array<int, 12> none{};
+    none.fill(-1);
+    QCOMPARE(Positions(), none);
+    // The next save writes all twelve as strings, so the start after that is clean.
+    QVERIFY(CloseBy("button"));
+    const std::string text = ReadText(services_.StorePath());
+    QVERIFY(text.find("\"Weights From\"=\"-1\"") != std::string::npos);
+    QVERIFY(text.find("dword") == std::string::npos);
+    Reopen();
+    QVERIFY(services_.Errors.isEmpty());
+    QCOMPARE(Positions(), none);
+  }
+
+  void failedSaveKeepsTheWindowOpenAndIsTriedAgain() {
+    const std::array<int, 12> chosen = {1, 2, 3, 4, 5, 6, 7, 8, 1, 2, 3, 4};
+    Select(chosen);
+    std::filesystem::remove(services_.StorePath());
+    std::filesystem::create_directory(services_.StorePath());  // a directory in its place
+    window_->close();
+    QCOMPARE(services_.Errors, QStringList{"Failed to create key Last Used Source and Dest."});
+    QVERIFY(window_->isVisible());
+    std::filesystem::remove(services_.StorePath());
+    services_.Errors.clear();
+    QVERIFY(CloseBy("button"));
+    QVERIFY(services_.Errors.isEmpty());
+    Reopen();
+    QCOMPARE(Positions(), chosen);
+  }
+};
+
+QTEST_MAIN(StoredSelectionsTest)
+#include "stored_selections_test.moc"
