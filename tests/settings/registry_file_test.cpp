@@ -203,7 +203,7 @@ TEST_F(RegistryFile, KeepsContentItDoesNotUse) {
 TEST_F(RegistryFile, WritesLineFeedsAfterReadingCarriageReturns) {
   WriteFile(File(),
             "REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Orvanta.ini\\Last Used Source and Dest]\r\n"
-            "\"Weights From\"=\"2\"\r\n; note\r\n");
+            "\"Weights From\"=\"2\"\r\n; note\r\r\n");
   TFixedLists lists(-1);
   RestoreSelections(registry_, lists.Lists());
   EXPECT_EQ(lists.Index(0), 2);
@@ -266,7 +266,9 @@ INSTANTIATE_TEST_SUITE_P(
         UnparsableCase{"DeletedKey", "REGEDIT4\n\n[-HKEY_CURRENT_USER\\Orvanta.ini]\n"},
         UnparsableCase{"EmptyKeyName", "REGEDIT4\n\n[HKEY_CURRENT_USER\\\\Orvanta.ini]\n"},
         UnparsableCase{"UnclosedKey", "REGEDIT4\n\n[HKEY_CURRENT_USER\\Orvanta.ini\n"},
-        UnparsableCase{"ZeroByte", kHead + std::string("\"Weights From\"=\"1\0\"\n", 20)}),
+        UnparsableCase{"ZeroByte", kHead + std::string("\"Weights From\"=\"1\0\"\n", 20)},
+        UnparsableCase{"CarriageReturnLineEnds", "REGEDIT4\r\r[HKEY_CURRENT_USER\\Orvanta.ini]\r"},
+        UnparsableCase{"CarriageReturnInsideALine", kHead + "; a\rb\n"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(RegistryFile, AnEarlierUnparsableFileIsNeverOverwritten) {

@@ -1,7 +1,7 @@
 // Reading and writing the REGEDIT4 text: a header line, key lines "[HKEY_CURRENT_USER\...]",
 // values as "name"="text", "name"=dword:xxxxxxxx, "name"=hex:.. or "name"=hex(N):.., and
 // comments (";...") and blank lines, which are kept where they stand.
-#include "reg_document.h"
+#include "orvanta/settings/reg_document.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -51,7 +51,10 @@ std::optional<TRegDocument> TRegDocument::Parse(std::string_view text) {
   while (!text.empty()) {
     const std::size_t end = text.find('\n');
     std::string_view line = text.substr(0, end);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    // CRLF and LF both end a line (stray CRs before the end go with it); a CR anywhere else
+    // would be a line end of another convention, which this reader does not take.
+    while (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (line.find('\r') != std::string_view::npos) return std::nullopt;
     lines.push_back(line);
     if (end == std::string_view::npos) break;
     text.remove_prefix(end + 1);

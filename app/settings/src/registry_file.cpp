@@ -17,7 +17,7 @@
 #include <QStandardPaths>
 #include <QString>
 
-#include "reg_document.h"
+#include "orvanta/settings/reg_document.h"
 
 namespace orvanta::settings {
 namespace {

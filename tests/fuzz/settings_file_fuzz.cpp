@@ -1,0 +1,44 @@
+// The settings file reader on arbitrary text: it parses or rejects, never crashes, and what it
+// writes back parses again to the same text, also after a change of one value.
+#include <cstdlib>
+#include <string>
+
+#include "fuzz_input.h"
+#include "orvanta/settings/reg_document.h"
+
+using orvanta::settings::TRegistryValue;
+using orvanta::settings::detail::TRegDocument;
+
+namespace {
+
+void RequireRoundTrip(const TRegDocument& document) {
+  const std::string text = document.Text();
+  const auto again = TRegDocument::Parse(text);
+  if (!again || again->Text() != text) std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  orvanta::fuzz::Input input(data, size);
+  const auto choice = input.Take<std::uint8_t>();
+  auto document = TRegDocument::Parse(input.Rest());
+  if (!document) return 0;
+  RequireRoundTrip(*document);
+
+  const std::string path = "Orvanta.ini\\Last Used Source and Dest";
+  const std::string name = choice & 1 ? "Weights From" : "weights to";
+  if (document->AddKey(path) == TRegDocument::Change::Invalid) std::abort();
+  // A string with characters that need escapes, or a value of any type from the input's bytes.
+  TRegistryValue value = orvanta::settings::MakeStringValue(std::to_string(choice) + "\"\\");
+  if (choice & 2) {
+    value.Type = static_cast<orvanta::settings::TRegistryType>(choice >> 2);
+    const std::string_view bytes = input.Rest().substr(0, 40);
+    value.Data.assign(bytes.begin(), bytes.end());
+  }
+  if (document->SetValue(path, name, value) == TRegDocument::Change::Invalid) std::abort();
+  RequireRoundTrip(*document);
+  const auto read = document->FindValue(path, name);
+  if (!read || !(*read == value)) std::abort();
+  return 0;
+}
