@@ -16,7 +16,9 @@ QString CurrentErrorText() {
 }
 
 TOrvantaApplication::TOrvantaApplication(int& argc, char** argv, TWindowServices& services)
-    : QApplication(argc, argv), services_(services) {}
+    : QApplication(argc, argv), services_(services) {
+  setApplicationName(QString::fromLatin1(ApplicationTitle));
+}
 
 bool TOrvantaApplication::notify(QObject* receiver, QEvent* event) {
   bool handled = false;

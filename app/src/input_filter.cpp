@@ -13,11 +13,21 @@ std::optional<QChar> TypedCharacter(const QKeyEvent& event) {
   if (modifiers & (Qt::AltModifier | Qt::MetaModifier)) return std::nullopt;
   if (key == Qt::Key_Tab || key == Qt::Key_Backtab) return std::nullopt;
   if (modifiers & Qt::ControlModifier) {
-    // Ctrl+letter types codes 1 to 26 and Ctrl+Backspace 127, whatever text the platform
-    // attaches; other Ctrl chords (Ctrl+Insert, Ctrl+arrows) type nothing.
+    // Ctrl+letter types codes 1 to 26, Ctrl+Enter 10, Ctrl+[ \\ ] ^ _ 27 to 31 and
+    // Ctrl+Backspace 127, whatever text the platform attaches; other Ctrl chords (Ctrl+Insert,
+    // Ctrl+arrows) type nothing.
     if (key >= Qt::Key_A && key <= Qt::Key_Z) return QChar(key - Qt::Key_A + 1);
-    if (key == Qt::Key_Backspace) return QChar(127);
-    return std::nullopt;
+    switch (key) {
+      case Qt::Key_Return:
+      case Qt::Key_Enter: return QChar(10);
+      case Qt::Key_BracketLeft: return QChar(27);
+      case Qt::Key_Backslash: return QChar(28);
+      case Qt::Key_BracketRight: return QChar(29);
+      case Qt::Key_AsciiCircum: return QChar(30);
+      case Qt::Key_Underscore: return QChar(31);
+      case Qt::Key_Backspace: return QChar(127);
+      default: return std::nullopt;
+    }
   }
   switch (key) {
     case Qt::Key_Backspace: return QChar(8);

@@ -4,11 +4,9 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QShortcut>
 
 #include "orvanta/app/access_keys.h"
@@ -19,20 +17,9 @@
 #include "orvanta/engine/categories.h"
 #include "orvanta/engine/temperature.h"
 #include "orvanta/settings/selection_store.h"
+#include "orvanta/windows/dialog_frame.h"
 
 namespace orvanta::app {
-
-namespace {
-
-void CentreOnScreen(QWidget& window) {
-  const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
-  if (screen == nullptr) return;
-  QRect frame = window.frameGeometry();
-  frame.moveCenter(screen->availableGeometry().center());
-  window.move(frame.topLeft());
-}
-
-}  // namespace
 
 TfrmOrvantaMain::TfrmOrvantaMain(TWindowServices& services, QWidget* parent)
     : QWidget(parent), services_(services) {
@@ -70,7 +57,7 @@ TfrmOrvantaMain::TfrmOrvantaMain(TWindowServices& services, QWidget* parent)
   connect(altF4, &QShortcut::activated, this, &QWidget::close);
 
   RunGuarded(services_, this, [this] { FormCreate(this); });
-  CentreOnScreen(*this);
+  windows::CenterOnScreen(this);
   controls_.Panes[0].SourceList->setFocus();
 }
 

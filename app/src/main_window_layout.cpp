@@ -2,6 +2,7 @@
 // denser screens), texts, fonts and colours, the unit lists and the tab order.
 #include "orvanta/app/main_window_layout.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -95,6 +96,7 @@ QComboBox* MakeList(QWidget& window, const QString& name, const engine::TMeasure
   }
   list->setCurrentIndex(-1);  // as laid out, no entry is selected until the stored ones are
   list->setMaxVisibleItems(VisibleListEntries);
+  list->view()->setTextElideMode(Qt::ElideNone);
   list->setGeometry(QRect(at, kListSize));
   list->setAccessibleName(accessibleName);
   return list;
@@ -105,6 +107,7 @@ QLineEdit* MakeField(QWidget& window, const QString& name, QRect geometry, int m
   auto* field = new QLineEdit(&window);
   field->setObjectName(name);
   field->setMaxLength(maxLength);
+  field->setAcceptDrops(false);  // typed keys are filtered and pasting is the one way around it
   field->setGeometry(geometry);
   field->setAccessibleName(accessibleName);
   return field;
@@ -114,6 +117,8 @@ QLineEdit* MakeField(QWidget& window, const QString& name, QRect geometry, int m
 QPushButton* MakeButton(QWidget& window, const QString& name, const char* caption, QRect geometry) {
   auto* button = new QPushButton(QString::fromLatin1(caption), &window);
   button->setObjectName(name);
+  // Enter presses the focused button, as Space does; the window has no default button.
+  button->setAutoDefault(true);
   button->setGeometry(geometry);
   button->setAccessibleName(QString::fromLatin1(caption).remove(QLatin1Char('&')));
   return button;

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 
 #include "orvanta/app/window_services.h"
+#include "orvanta/windows/dialog_frame.h"
 
 namespace orvanta::app {
 
@@ -47,6 +48,11 @@ void TCopyableMessageBox::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QMessageBox::keyPressEvent(event);
+}
+
+void TCopyableMessageBox::showEvent(QShowEvent* event) {
+  QMessageBox::showEvent(event);
+  windows::CenterOnScreen(this);
 }
 
 std::unique_ptr<TCopyableMessageBox> MakeInformationBox(QWidget* owner, const QString& text) {

@@ -77,6 +77,9 @@ private slots:
     QTest::newRow("Ctrl+V as Qt Test spells it") << Qt::Key_V << "v" << ctrl << false << "12" << 1;
     QTest::newRow("Ctrl+X") << Qt::Key_X << "\x18" << ctrl << true << "12" << 1;
     QTest::newRow("Ctrl+Z") << Qt::Key_Z << "\x1a" << ctrl << false << "12" << 1;
+    QTest::newRow("Ctrl+Enter") << Qt::Key_Return << "\n" << ctrl << false << "12" << 1;
+    QTest::newRow("Ctrl+[") << Qt::Key_BracketLeft << "\x1b" << ctrl << false << "12" << 1;
+    QTest::newRow("Ctrl+]") << Qt::Key_BracketRight << "\x1d" << ctrl << false << "12" << 1;
     QTest::newRow("Ctrl+Backspace") << Qt::Key_Backspace << "\x7f" << ctrl << false << "12" << 1;
     QTest::newRow("Home, not a character") << Qt::Key_Home << "" << none << false << "12" << 0;
     QTest::newRow("Alt+X, no access key, not a character") << Qt::Key_X << "x" << Qt::KeyboardModifiers(Qt::AltModifier) << false << "12" << 0;

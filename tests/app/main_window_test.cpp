@@ -118,6 +118,17 @@ private slots:
     QCOMPARE(services_.HelpShown, 0);
   }
 
+  void enterPressesTheFocusedButton() {
+    auto* field = PreparePane("Weights", 9, 4, "1");
+    QTest::keyClick(field, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), Control<QWidget>("btnWeights"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(services_.Information,
+             QStringList{"1.00000000000 Pounds (avoirdupois) = 0.45359237000 Kilograms"});
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(services_.Information.size(), 2);
+  }
+
   void letterInAValueFieldIsAKeystroke() {
     auto* field = Control<QLineEdit>("edtLiquidVolume");
     field->setFocus();

@@ -64,6 +64,25 @@ private slots:
       QCOMPARE(text->blockCount(), blocksBefore + 1);
     }
   }
+
+  void altF4Closes_data() {
+    QTest::addColumn<QString>("window");
+    QTest::newRow("help") << "help";
+    QTest::newRow("about") << "about";
+  }
+  void altF4Closes() {
+    QFETCH(QString, window);
+    std::unique_ptr<QDialog> dialog;
+    if (window == QLatin1String("help")) {
+      dialog = std::make_unique<TBtnBottomDlg>(nullptr);
+    } else {
+      dialog = std::make_unique<TfrmAbout>(nullptr);
+    }
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    QTest::keyClick(dialog->windowHandle(), Qt::Key_F4, Qt::AltModifier);
+    QVERIFY(!dialog->isVisible());
+  }
 };
 
 QTEST_MAIN(WindowKeysTest)

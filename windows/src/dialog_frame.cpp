@@ -1,9 +1,11 @@
 // The fixed dialog frame shared by the Help and About windows.
-#include "dialog_frame.h"
+#include "orvanta/windows/dialog_frame.h"
 
 #include <QDialog>
 #include <QGuiApplication>
+#include <QKeySequence>
 #include <QScreen>
+#include <QShortcut>
 #include <QSize>
 
 namespace orvanta::windows {
@@ -13,6 +15,9 @@ void MakeFixedDialog(QDialog* dialog, const QSize& clientSize) {
                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                          Qt::MSWindowsFixedSizeDialogHint);
   dialog->setFixedSize(clientSize);
+  // Where no window manager binds Alt+F4, the window does, as the main window does.
+  auto* altF4 = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_F4), dialog);
+  QObject::connect(altF4, &QShortcut::activated, dialog, &QWidget::close);
 }
 
 void CenterOnScreen(QWidget* window) {

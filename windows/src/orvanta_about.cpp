@@ -14,7 +14,7 @@
 #include <utility>
 
 #include "bevel_panel.h"
-#include "dialog_frame.h"
+#include "orvanta/windows/dialog_frame.h"
 #include "glyph_button.h"
 #include "orvanta/windows/about_settings.h"
 #include "orvanta/windows/coalesced_timer.h"

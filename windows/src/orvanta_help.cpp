@@ -5,7 +5,7 @@
 #include <QPlainTextEdit>
 #include <QShowEvent>
 
-#include "dialog_frame.h"
+#include "orvanta/windows/dialog_frame.h"
 #include "glyph_button.h"
 #include "orvanta/windows/font_substitutes.h"
 

@@ -19,6 +19,8 @@ public:
 
 protected:
   void keyPressEvent(QKeyEvent* event) override;
+  // Centred on the screen, not on the window that owns it.
+  void showEvent(QShowEvent* event) override;
 };
 
 // "Information", the information icon, the text (CR LF starts a new line), one OK button that

@@ -1,4 +1,5 @@
-// The fixed dialog frame shared by the Help and About windows.
+// The fixed dialog frame shared by the Help and About windows, and centring on the screen,
+// which the main window and its message boxes use too.
 #pragma once
 
 class QDialog;
