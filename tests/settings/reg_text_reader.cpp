@@ -20,6 +20,7 @@ const std::regex kValueLine(R"re(^(@|"((?:[^"\\]|\\[\\"])*)")=(.*)$)re");
 const std::regex kStringData(R"re(^"((?:[^"\\]|\\[\\"])*)"$)re");
 const std::regex kDwordData(R"re(^dword:([0-9a-f]{8})$)re");
 const std::regex kHexData(R"re(^hex(?:\(([0-9a-f]{1,8})\))?:((?:[0-9a-f]{2},)*(?:[0-9a-f]{2})?)(\\?)$)re");
+const std::regex kHexList(R"re(^(?:(?:[0-9a-f]{2},)*[0-9a-f]{2})?$)re");
 const std::regex kHexContinuation(R"re(^  ((?:[0-9a-f]{2},)*(?:[0-9a-f]{2})?)(\\?)$)re");
 
 std::string Unescape(const std::string& quoted) {
@@ -113,22 +114,23 @@ std::optional<TReadFile> ReadRegText(std::string_view text, std::string* error) 
       }
     } else if (std::regex_match(data, m, kHexData)) {
       value.Type = m[1].matched ? static_cast<std::uint32_t>(std::stoul(m[1].str(), nullptr, 16)) : 3;
+      // The pieces of continued data form one list: "01,\" then "  02" is 01,02, while "01,\"
+      // then an empty piece ends with a comma.
       std::string list = m[2].str();
       bool more = m[3].length() > 0;
-      AppendBytes(list, value.Data);
       while (more) {
         if (++n >= lines.size() || !std::regex_match(lines[n], m, kHexContinuation)) {
           Fail(error, n + 1, "bad continuation of hex data");
           return std::nullopt;
         }
-        list = m[1].str();
+        list += m[1].str();
         more = m[2].length() > 0;
-        AppendBytes(list, value.Data);
       }
-      if (!list.empty() && list.back() == ',') {
-        Fail(error, n + 1, "hex data ends with a comma");
+      if (!std::regex_match(list, kHexList)) {
+        Fail(error, n + 1, "bad hex data: " + list);
         return std::nullopt;
       }
+      AppendBytes(list, value.Data);
     } else {
       Fail(error, n + 1, "bad data: " + data);
       return std::nullopt;
