@@ -14,7 +14,7 @@ namespace {
 // The icon built into the program; the desktop entry names the installed one, which is the same.
 QIcon ApplicationIcon() {
   QIcon icon;
-  for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+  for (int size : {16, 24, 32, 48, 64}) {
     icon.addFile(QStringLiteral(":/icons/orvanta-%1.png").arg(size), QSize(size, size));
   }
   return icon;
