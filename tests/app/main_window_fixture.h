@@ -5,7 +5,11 @@
 #include <QApplication>
 #include <QStandardPaths>
 #include <QTest>
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
+#include <string>
 
 #include "orvanta/app/fonts.h"
 #include "orvanta/app/list_style.h"
@@ -14,6 +18,14 @@
 #include "recording_services.h"
 
 namespace orvanta::app::testing {
+
+// The bytes of a file, as the store left them.
+inline std::string ReadText(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
 
 class TMainWindowFixture {
 protected:

@@ -16,12 +16,7 @@ using Positions = QList<int>;
 
 const std::filesystem::path kCorpus = ORVANTA_STORE_CORPUS;
 
-std::string ReadText(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using orvanta::app::testing::ReadText;
 
 }  // namespace
 

@@ -16,12 +16,7 @@ namespace {
 
 using orvanta::app::TfrmOrvantaMain;
 
-std::string ReadText(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using orvanta::app::testing::ReadText;
 
 }  // namespace
 
