@@ -122,23 +122,43 @@ void TfrmOrvantaMain::ShowInformation(std::string_view text) {
 }
 
 void TfrmOrvantaMain::ConvertCategory(const TCategoryPane& pane) {
+  const std::optional<std::string> report = engine::BuildConversionReport(
+      *pane.Category, pane.SourceList->currentIndex(), pane.TargetList->currentIndex(),
+      pane.ValueField->text().toStdString(), separators_);
+  if (report) ShowInformation(*report);
+}
+
+void TfrmOrvantaMain::ConvertWeights() { ConvertCategory(controls_.Panes[0]); }
+void TfrmOrvantaMain::ConvertLinearMeasure() { ConvertCategory(controls_.Panes[1]); }
+void TfrmOrvantaMain::ConvertLiquidVolume() { ConvertCategory(controls_.Panes[2]); }
+void TfrmOrvantaMain::ConvertAreaMeasure() { ConvertCategory(controls_.Panes[3]); }
+void TfrmOrvantaMain::ConvertDryVolume() { ConvertCategory(controls_.Panes[4]); }
+void TfrmOrvantaMain::ConvertCubicMeasure() { ConvertCategory(controls_.Panes[5]); }
+
+void TfrmOrvantaMain::GuardEntry(void (TfrmOrvantaMain::*request)()) {
   try {
-    const std::optional<std::string> report = engine::BuildConversionReport(
-        *pane.Category, pane.SourceList->currentIndex(), pane.TargetList->currentIndex(),
-        pane.ValueField->text().toStdString(), separators_);
-    if (report) ShowInformation(*report);
+    (this->*request)();
   } catch (const engine::EConvertError&) {
     ShowInformation(engine::EntryMessage);
   }
 }
 
-void TfrmOrvantaMain::btnWeightsClick(QObject*) { ConvertCategory(controls_.Panes[0]); }
-void TfrmOrvantaMain::btnLinearMeasureClick(QObject*) { ConvertCategory(controls_.Panes[1]); }
-void TfrmOrvantaMain::btnLiquidVolumeClick(QObject*) { ConvertCategory(controls_.Panes[2]); }
-void TfrmOrvantaMain::btnAreaMeasureClick(QObject*) { ConvertCategory(controls_.Panes[3]); }
-void TfrmOrvantaMain::btnDryVolumeClick(QObject*) { ConvertCategory(controls_.Panes[4]); }
-void TfrmOrvantaMain::btnCubicMeasureClick(QObject*) { ConvertCategory(controls_.Panes[5]); }
+void TfrmOrvantaMain::btnWeightsClick(QObject*) { GuardEntry(&TfrmOrvantaMain::ConvertWeights); }
+void TfrmOrvantaMain::btnLinearMeasureClick(QObject*) {
+  GuardEntry(&TfrmOrvantaMain::ConvertLinearMeasure);
+}
+void TfrmOrvantaMain::btnLiquidVolumeClick(QObject*) {
+  GuardEntry(&TfrmOrvantaMain::ConvertLiquidVolume);
+}
+void TfrmOrvantaMain::btnAreaMeasureClick(QObject*) {
+  GuardEntry(&TfrmOrvantaMain::ConvertAreaMeasure);
+}
+void TfrmOrvantaMain::btnDryVolumeClick(QObject*) { GuardEntry(&TfrmOrvantaMain::ConvertDryVolume); }
+void TfrmOrvantaMain::btnCubicMeasureClick(QObject*) {
+  GuardEntry(&TfrmOrvantaMain::ConvertCubicMeasure);
+}
 
+// The guard and the procedure in one.
 void TfrmOrvantaMain::btnTempConvClick(QObject*) {
   const auto direction = controls_.radF2C->isChecked()
                              ? engine::TemperatureDirection::FahrenheitToCelsius

@@ -59,8 +59,17 @@ private:
   void RestoreSelections();
   void SaveSelections();
 
-  // The request of one pane: the answer line, the entry message, or nothing without a target.
+  // The request procedures of the six panes: each shows its pane's answer line, or nothing
+  // without a target, and raises EConvertError when the value text is not a number.
+  void ConvertWeights();
+  void ConvertLinearMeasure();
+  void ConvertLiquidVolume();
+  void ConvertAreaMeasure();
+  void ConvertDryVolume();
+  void ConvertCubicMeasure();
   void ConvertCategory(const TCategoryPane& pane);
+  // The guard of every convert button: the entry message in place of EConvertError alone.
+  void GuardEntry(void (TfrmOrvantaMain::*request)());
   void ShowInformation(std::string_view text);
   void WireClick(QAbstractButton* button, ClickHandler handler);
 
