@@ -1,10 +1,10 @@
 // Program entry: the arithmetic, the application, the main window, the event loop.
 #include "orvanta/app/error_boundary.h"
-#include "orvanta/app/fonts.h"
 #include "orvanta/app/list_style.h"
 #include "orvanta/app/main_window.h"
 #include "orvanta/app/window_services.h"
 #include "orvanta/engine/extended.h"
+#include "orvanta/windows/fonts.h"
 #include "orvanta/windows/random_generator.h"
 
 #include <QIcon>
@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
   orvanta::app::TOrvantaApplication application(argc, argv, services);
   QApplication::setWindowIcon(ApplicationIcon());
   QGuiApplication::setDesktopFileName(QStringLiteral("orvanta"));
-  orvanta::app::RegisterFontSubstitutions();
+  orvanta::windows::RegisterFontSubstitutes();
   orvanta::app::InstallListStyle();
   orvanta::app::TfrmOrvantaMain frmOrvantaMain(services);
   frmOrvantaMain.show();

@@ -32,7 +32,7 @@ private slots:
   void initTestCase() {
     QStandardPaths::setTestModeEnabled(true);
     orvanta::engine::InitArithmetic();
-    orvanta::app::RegisterFontSubstitutions();
+    orvanta::windows::RegisterFontSubstitutes();
     orvanta::app::InstallListStyle();
   }
 

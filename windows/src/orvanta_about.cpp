@@ -18,7 +18,7 @@
 #include "glyph_button.h"
 #include "orvanta/windows/about_settings.h"
 #include "orvanta/windows/coalesced_timer.h"
-#include "orvanta/windows/font_substitutes.h"
+#include "orvanta/windows/fonts.h"
 #include "orvanta/windows/random_generator.h"
 
 // The resources live in a static library; nothing else would pull them into the program.
@@ -31,12 +31,9 @@ namespace {
 const QColor kNavy(0, 0, 128);
 const QColor kBlue(0, 0, 255);
 
+// Every face of the window is bold.
 QFont Face(const char* family, int pixelHeight, bool underline = false) {
-  QFont font(QString::fromLatin1(family));
-  font.setPixelSize(pixelHeight);
-  font.setBold(true);
-  font.setUnderline(underline);
-  return font;
+  return LayoutFont(family, pixelHeight, true, underline);
 }
 
 // A label sized to its text, with its own font and text colour, on its parent's background.

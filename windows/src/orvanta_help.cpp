@@ -7,7 +7,7 @@
 
 #include "orvanta/windows/dialog_frame.h"
 #include "glyph_button.h"
-#include "orvanta/windows/font_substitutes.h"
+#include "orvanta/windows/fonts.h"
 
 namespace orvanta::windows {
 
@@ -53,10 +53,7 @@ TBtnBottomDlg::TBtnBottomDlg(QWidget* owner) : QDialog(owner) {
   setWindowTitle(QStringLiteral("How to use \"Orvanta\""));
   MakeFixedDialog(this, QSize(362, 433));
 
-  QFont windowFont(QStringLiteral("MS Sans Serif"));
-  windowFont.setPixelSize(11);
-  windowFont.setBold(true);
-  setFont(windowFont);
+  setFont(LayoutFont("MS Sans Serif", 11, true));
   QPalette colours = palette();
   colours.setColor(QPalette::Window, colours.color(QPalette::Button));
   colours.setColor(QPalette::WindowText, Qt::black);
