@@ -1,33 +1,46 @@
 // The fixed dialog frame shared by the Help and About windows.
 #include "orvanta/windows/dialog_frame.h"
 
-#include <QDialog>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QScreen>
 #include <QShortcut>
+#include <QShowEvent>
 #include <QSize>
+
+#include "orvanta/windows/fonts.h"
 
 namespace orvanta::windows {
 
-void MakeFixedDialog(QDialog* dialog, const QSize& clientSize) {
-  dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                         Qt::MSWindowsFixedSizeDialogHint);
-  dialog->setFixedSize(clientSize);
-  // Where no window manager binds Alt+F4, the window does, as the main window does.
-  auto* altF4 = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_F4), dialog);
-  QObject::connect(altF4, &QShortcut::activated, dialog, &QWidget::close);
+TFixedDialog::TFixedDialog(QWidget* owner, const QSize& clientSize) : QDialog(owner) {
+  RegisterFontSubstitutes();
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                 Qt::MSWindowsFixedSizeDialogHint);
+  setFixedSize(clientSize);
+  auto* altF4 = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_F4), this);
+  connect(altF4, &QShortcut::activated, this, &QWidget::close);
+}
+
+void TFixedDialog::keyPressEvent(QKeyEvent* event) {
+  // A QDialog would close on Esc as if it had a cancel button.
+  if (event->key() == Qt::Key_Escape) {
+    event->accept();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+void TFixedDialog::showEvent(QShowEvent* event) {
+  if (!event->spontaneous()) CenterOnScreen(this);
+  QDialog::showEvent(event);
 }
 
 void CenterOnScreen(QWidget* window) {
   const QScreen* screen = window->screen();
-  if (screen == nullptr) {
-    screen = QGuiApplication::primaryScreen();
-  }
-  if (screen == nullptr) {
-    return;
-  }
+  if (screen == nullptr) screen = QGuiApplication::primaryScreen();
+  if (screen == nullptr) return;
   QRect frame = window->frameGeometry();
   frame.moveCenter(screen->availableGeometry().center());
   window->move(frame.topLeft());

@@ -2,7 +2,6 @@
 #include "orvanta/windows/orvanta_about.h"
 
 #include <QDesktopServices>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -14,7 +13,6 @@
 #include <utility>
 
 #include "bevel_panel.h"
-#include "orvanta/windows/dialog_frame.h"
 #include "glyph_button.h"
 #include "orvanta/windows/about_settings.h"
 #include "orvanta/windows/coalesced_timer.h"
@@ -53,14 +51,12 @@ QLabel* MakeLabel(QWidget* parent, const char* objectName, const QString& text, 
 }  // namespace
 
 TfrmAbout::TfrmAbout(QWidget* owner)
-    : QDialog(owner),
-      surface_(319, 206, QImage::Format_RGB32),
+    : TFixedDialog(owner, QSize(319, 206)),
+      surface_(size(), QImage::Format_RGB32),
       openUrl_([](const QUrl& url) { QDesktopServices::openUrl(url); }) {
   InitAboutResources();
-  RegisterFontSubstitutes();
   setObjectName(QStringLiteral("frmAbout"));
   setWindowTitle(QStringLiteral("About \"Orvanta\""));
-  MakeFixedDialog(this, surface_.size());
   setFont(Face("MS Sans Serif", 13));
   QPalette colours = palette();
   colours.setColor(QPalette::Window, Qt::black);
@@ -172,15 +168,6 @@ bool TfrmAbout::eventFilter(QObject* watched, QEvent* event) {
   return QDialog::eventFilter(watched, event);
 }
 
-void TfrmAbout::keyPressEvent(QKeyEvent* event) {
-  // The window has no cancel button, so Esc must not close it as it would close a QDialog.
-  if (event->key() == Qt::Key_Escape) {
-    event->accept();
-    return;
-  }
-  QDialog::keyPressEvent(event);
-}
-
 void TfrmAbout::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   for (const QRect& area : event->region()) {
@@ -193,10 +180,7 @@ void TfrmAbout::showEvent(QShowEvent* event) {
     window->removeEventFilter(this);  // at most one filter, however often the window is shown
     window->installEventFilter(this);
   }
-  if (!event->spontaneous()) {
-    CenterOnScreen(this);
-  }
-  QDialog::showEvent(event);
+  TFixedDialog::showEvent(event);
 }
 
 }  // namespace orvanta::windows

@@ -1,11 +1,8 @@
 // OrvantaHelp: the Help window.
 #include "orvanta/windows/orvanta_help.h"
 
-#include <QKeyEvent>
 #include <QPlainTextEdit>
-#include <QShowEvent>
 
-#include "orvanta/windows/dialog_frame.h"
 #include "glyph_button.h"
 #include "orvanta/windows/fonts.h"
 
@@ -47,11 +44,9 @@ const QStringList& HelpTextLines() {
   return lines;
 }
 
-TBtnBottomDlg::TBtnBottomDlg(QWidget* owner) : QDialog(owner) {
-  RegisterFontSubstitutes();
+TBtnBottomDlg::TBtnBottomDlg(QWidget* owner) : TFixedDialog(owner, QSize(362, 433)) {
   setObjectName(QStringLiteral("BtnBottomDlg"));
   setWindowTitle(QStringLiteral("How to use \"Orvanta\""));
-  MakeFixedDialog(this, QSize(362, 433));
 
   setFont(LayoutFont("MS Sans Serif", 11, true));
   QPalette colours = palette();
@@ -84,21 +79,5 @@ TBtnBottomDlg::TBtnBottomDlg(QWidget* owner) : QDialog(owner) {
 }
 
 void TBtnBottomDlg::OKBtnClick() { accept(); }
-
-void TBtnBottomDlg::keyPressEvent(QKeyEvent* event) {
-  // The window has no cancel button, so Esc must not close it as it would close a QDialog.
-  if (event->key() == Qt::Key_Escape) {
-    event->accept();
-    return;
-  }
-  QDialog::keyPressEvent(event);
-}
-
-void TBtnBottomDlg::showEvent(QShowEvent* event) {
-  if (!event->spontaneous()) {
-    CenterOnScreen(this);
-  }
-  QDialog::showEvent(event);
-}
 
 }  // namespace orvanta::windows

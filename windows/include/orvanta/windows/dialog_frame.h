@@ -2,14 +2,26 @@
 // which the main window and its message boxes use too.
 #pragma once
 
-class QDialog;
+#include <QDialog>
+
 class QSize;
 class QWidget;
 
 namespace orvanta::windows {
 
-// A title bar with a close box only, no sizing border, and the given client size.
-void MakeFixedDialog(QDialog* dialog, const QSize& clientSize);
+// A title bar with a close box only, no sizing border, the given client size; centred on the
+// screen when shown; Alt+F4 closes it where no window manager binds that key, and Esc does
+// nothing, since the window has no cancel button.
+class TFixedDialog : public QDialog {
+  Q_OBJECT
+
+public:
+  TFixedDialog(QWidget* owner, const QSize& clientSize);
+
+protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+};
 
 // Moves a top-level window so that its frame is centred on its screen's work area.
 void CenterOnScreen(QWidget* window);

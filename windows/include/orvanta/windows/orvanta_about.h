@@ -3,10 +3,11 @@
 // points; an "e-mail" label hands a mailto: link to the desktop.
 #pragma once
 
-#include <QDialog>
 #include <QImage>
 
 #include <functional>
+
+#include "orvanta/windows/dialog_frame.h"
 
 class QLabel;
 class QPushButton;
@@ -16,7 +17,7 @@ namespace orvanta::windows {
 
 class CoalescedTimer;
 
-class TfrmAbout : public QDialog {
+class TfrmAbout : public TFixedDialog {
   Q_OBJECT
 
 public:
@@ -43,7 +44,6 @@ public:
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void showEvent(QShowEvent* event) override;
 

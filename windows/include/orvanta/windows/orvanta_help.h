@@ -2,8 +2,9 @@
 // opening is a new window, so whatever was typed into the text is gone the next time.
 #pragma once
 
-#include <QDialog>
 #include <QStringList>
+
+#include "orvanta/windows/dialog_frame.h"
 
 class QPlainTextEdit;
 class QPushButton;
@@ -13,7 +14,7 @@ namespace orvanta::windows {
 // The 29 lines of the Help text, exactly as the memo shows them.
 const QStringList& HelpTextLines();
 
-class TBtnBottomDlg : public QDialog {
+class TBtnBottomDlg : public TFixedDialog {
   Q_OBJECT
 
 public:
@@ -23,10 +24,6 @@ public:
   QPlainTextEdit* Memo1;
 
   void OKBtnClick();
-
-protected:
-  void keyPressEvent(QKeyEvent* event) override;
-  void showEvent(QShowEvent* event) override;
 };
 
 }  // namespace orvanta::windows
