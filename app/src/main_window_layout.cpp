@@ -14,6 +14,7 @@
 #include "orvanta/app/fonts.h"
 #include "orvanta/app/window_services.h"
 #include "orvanta/engine/categories.h"
+#include "orvanta/windows/bevel.h"
 
 namespace orvanta::app {
 
@@ -173,15 +174,8 @@ QIcon DoorGlyph() {
 }  // namespace
 
 void TBevel::paintEvent(QPaintEvent*) {
-  // Sunken: shadow on the top and left edges, highlight on the bottom and right.
   QPainter painter(this);
-  const QRect box = rect().adjusted(0, 0, -1, -1);
-  painter.setPen(QColor(128, 128, 128));
-  painter.drawLine(box.topLeft(), box.topRight());
-  painter.drawLine(box.topLeft(), box.bottomLeft());
-  painter.setPen(Qt::white);
-  painter.drawLine(box.bottomLeft(), box.bottomRight());
-  painter.drawLine(box.topRight(), box.bottomRight());
+  windows::DrawBevel(painter, rect(), windows::BevelShadow, windows::BevelHighlight);  // sunken
 }
 
 TMainWindowControls BuildMainWindowLayout(QWidget& window) {

@@ -3,16 +3,16 @@
 
 #include <QPainter>
 
+#include "orvanta/windows/bevel.h"
+
 namespace orvanta::windows {
 
 namespace {
 
 const QColor kSilver(192, 192, 192);
-const QColor kShadow(128, 128, 128);
-const QColor kHighlight(255, 255, 255);
 
-// A one-pixel frame just inside the rectangle: `topLeft` on the top and left edges,
-// `bottomRight` on the bottom and right edges.
+}  // namespace
+
 void DrawBevel(QPainter& painter, const QRect& rect, const QColor& topLeft,
                const QColor& bottomRight) {
   painter.fillRect(rect.left(), rect.top(), rect.width(), 1, topLeft);
@@ -21,8 +21,6 @@ void DrawBevel(QPainter& painter, const QRect& rect, const QColor& topLeft,
   painter.fillRect(rect.right(), rect.top(), 1, rect.height(), bottomRight);
 }
 
-}  // namespace
-
 BevelPanel::BevelPanel(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -30,8 +28,8 @@ BevelPanel::BevelPanel(QWidget* parent) : QWidget(parent) {
 void BevelPanel::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);
   painter.fillRect(rect(), kSilver);
-  DrawBevel(painter, rect(), kShadow, kHighlight);                     // outer, lowered
-  DrawBevel(painter, rect().adjusted(1, 1, -1, -1), kHighlight, kShadow);  // inner, raised
+  DrawBevel(painter, rect(), BevelShadow, BevelHighlight);                     // outer, lowered
+  DrawBevel(painter, rect().adjusted(1, 1, -1, -1), BevelHighlight, BevelShadow);  // inner, raised
 }
 
 }  // namespace orvanta::windows
