@@ -272,9 +272,7 @@ bool TRegistryFile::OpenKey(std::string_view path) {
 
 bool TRegistryFile::CreateKey(std::string_view path) {
   // A key that is there needs no change, so opening it needs no write access.
-  if (ReadStore(path_, false, [&](const TRegDocument& doc) { return doc.HasKey(path); })) {
-    return true;
-  }
+  if (OpenKey(path)) return true;
   return ChangeStore(path_, [&](TRegDocument& doc) { return doc.AddKey(path); });
 }
 
