@@ -5,45 +5,20 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
-#include <QStandardPaths>
 #include <QTest>
-#include <memory>
 
-#include "orvanta/app/fonts.h"
-#include "orvanta/app/list_style.h"
-#include "orvanta/app/main_window.h"
-#include "orvanta/engine/extended.h"
-#include "recording_services.h"
-
-using orvanta::app::TfrmOrvantaMain;
-using orvanta::app::testing::TRecordingServices;
+#include "main_window_fixture.h"
 
 Q_DECLARE_METATYPE(Qt::Key)
 
-class InputFilterTest : public QObject {
+class InputFilterTest : public QObject, orvanta::app::testing::TMainWindowFixture {
   Q_OBJECT
 
-  TRecordingServices services_;
-  std::unique_ptr<TfrmOrvantaMain> window_;
-
-  QLineEdit* Field(const QString& name) { return window_->findChild<QLineEdit*>(name); }
+  QLineEdit* Field(const QString& name) { return Control<QLineEdit>(name); }
 
 private slots:
-  void initTestCase() {
-    QStandardPaths::setTestModeEnabled(true);
-    orvanta::engine::InitArithmetic();
-    orvanta::windows::RegisterFontSubstitutes();
-    orvanta::app::InstallListStyle();
-  }
-
-  void init() {
-    services_ = TRecordingServices{};
-    window_ = std::make_unique<TfrmOrvantaMain>(services_);
-    window_->show();
-    window_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
-  }
-
+  void initTestCase() { SetUpProgram(); }
+  void init() { QVERIFY(ShowWindow()); }
   void cleanup() { window_.reset(); }
 
   // Each row types one key into a field holding "12" with the caret at its end.
