@@ -8,7 +8,7 @@ namespace orvanta::engine {
 namespace {
 
 // Display order, which is alphabetical; a unit index is a position in this list.
-constexpr std::array<std::string_view, 11> kUnits = {
+constexpr auto kUnits = std::to_array<std::string_view>({
     "Acres",              // 0
     "Hectares",           // 1
     "Square Centimeters", // 2
@@ -20,14 +20,11 @@ constexpr std::array<std::string_view, 11> kUnits = {
     "Square Miles",       // 8
     "Square Rods",        // 9
     "Square Yards",       // 10
-};
+});
+static_assert(kUnits.size() == 11);
 
-// One cell a line: sources in index order, and within a source its targets in index order.
-// Value() has no steps; Chain(Mul(c1), Mul(c2)) is (value x c1) x c2, each step rounded on
-// its own; Div is a true division. Each constant is the extended number nearest its decimal
-// text. Echo/Result set a format other than (18, 11), Typed() shows the value text as the
-// result, TwoSpaces() puts two spaces before the target unit. No cell is derived from another.
-constexpr std::array<TFactorChain, 11 * 11> kCells = {
+// The cells as conversion.h's table legend describes them.
+constexpr auto kCells = std::to_array<TFactorChain>({
     // Acres to
     /* Acres              */ Value(),
     /* Hectares           */ Chain(Mul(0.4046873L)),
@@ -160,7 +157,8 @@ constexpr std::array<TFactorChain, 11 * 11> kCells = {
     /* Square Miles       */ Chain(Mul(0.0000003228306L)),
     /* Square Rods        */ Chain(Mul(0.03305785L)),
     /* Square Yards       */ Value(),
-};
+});
+static_assert(kCells.size() == kUnits.size() * kUnits.size());
 
 }  // namespace
 

@@ -8,21 +8,18 @@ namespace orvanta::engine {
 namespace {
 
 // Display order, which is alphabetical; a unit index is a position in this list.
-constexpr std::array<std::string_view, 6> kUnits = {
+constexpr auto kUnits = std::to_array<std::string_view>({
     "Cubic Centimeters", // 0
     "Cubic Decimeters",  // 1
     "Cubic Feet",        // 2
     "Cubic Inches",      // 3
     "Cubic Meters",      // 4
     "Cubic Yards",       // 5
-};
+});
+static_assert(kUnits.size() == 6);
 
-// One cell a line: sources in index order, and within a source its targets in index order.
-// Value() has no steps; Chain(Mul(c1), Mul(c2)) is (value x c1) x c2, each step rounded on
-// its own; Div is a true division. Each constant is the extended number nearest its decimal
-// text. Echo/Result set a format other than (18, 11), Typed() shows the value text as the
-// result, TwoSpaces() puts two spaces before the target unit. No cell is derived from another.
-constexpr std::array<TFactorChain, 6 * 6> kCells = {
+// The cells as conversion.h's table legend describes them.
+constexpr auto kCells = std::to_array<TFactorChain>({
     // Cubic Centimeters to
     /* Cubic Centimeters */ Value(),
     /* Cubic Decimeters  */ Chain(Mul(0.001L)),
@@ -65,7 +62,8 @@ constexpr std::array<TFactorChain, 6 * 6> kCells = {
     /* Cubic Inches      */ Chain(Mul(46656.0L)),
     /* Cubic Meters      */ Chain(Mul(0.764554858L)).Result(7, 4),
     /* Cubic Yards       */ Value().Echo(7, 4).Result(7, 4),
-};
+});
+static_assert(kCells.size() == kUnits.size() * kUnits.size());
 
 }  // namespace
 

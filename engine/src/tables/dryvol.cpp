@@ -8,21 +8,18 @@ namespace orvanta::engine {
 namespace {
 
 // Display order, which is alphabetical; a unit index is a position in this list.
-constexpr std::array<std::string_view, 6> kUnits = {
+constexpr auto kUnits = std::to_array<std::string_view>({
     "Bushels",      // 0
     "Cubic Inches", // 1
     "Dry Pints",    // 2
     "Dry Quarts",   // 3
     "Liters",       // 4
     "Pecks",        // 5
-};
+});
+static_assert(kUnits.size() == 6);
 
-// One cell a line: sources in index order, and within a source its targets in index order.
-// Value() has no steps; Chain(Mul(c1), Mul(c2)) is (value x c1) x c2, each step rounded on
-// its own; Div is a true division. Each constant is the extended number nearest its decimal
-// text. Echo/Result set a format other than (18, 11), Typed() shows the value text as the
-// result, TwoSpaces() puts two spaces before the target unit. No cell is derived from another.
-constexpr std::array<TFactorChain, 6 * 6> kCells = {
+// The cells as conversion.h's table legend describes them.
+constexpr auto kCells = std::to_array<TFactorChain>({
     // Bushels to
     /* Bushels      */ Value(),
     /* Cubic Inches */ Chain(Mul(2150.42L)),
@@ -65,7 +62,8 @@ constexpr std::array<TFactorChain, 6 * 6> kCells = {
     /* Dry Quarts   */ Chain(Mul(8.0L)),
     /* Liters       */ Chain(Mul(8.8097675L)),
     /* Pecks        */ Value(),
-};
+});
+static_assert(kCells.size() == kUnits.size() * kUnits.size());
 
 }  // namespace
 

@@ -8,7 +8,7 @@ namespace orvanta::engine {
 namespace {
 
 // Display order, which is alphabetical; a unit index is a position in this list.
-constexpr std::array<std::string_view, 9> kUnits = {
+constexpr auto kUnits = std::to_array<std::string_view>({
     "Centimeters", // 0
     "Chains",      // 1
     "Feet",        // 2
@@ -18,14 +18,11 @@ constexpr std::array<std::string_view, 9> kUnits = {
     "Miles",       // 6
     "Rods",        // 7
     "Yards",       // 8
-};
+});
+static_assert(kUnits.size() == 9);
 
-// One cell a line: sources in index order, and within a source its targets in index order.
-// Value() has no steps; Chain(Mul(c1), Mul(c2)) is (value x c1) x c2, each step rounded on
-// its own; Div is a true division. Each constant is the extended number nearest its decimal
-// text. Echo/Result set a format other than (18, 11), Typed() shows the value text as the
-// result, TwoSpaces() puts two spaces before the target unit. No cell is derived from another.
-constexpr std::array<TFactorChain, 9 * 9> kCells = {
+// The cells as conversion.h's table legend describes them.
+constexpr auto kCells = std::to_array<TFactorChain>({
     // Centimeters to
     /* Centimeters */ Value(),
     /* Chains      */ Chain(Mul(0.000497L)),
@@ -116,7 +113,8 @@ constexpr std::array<TFactorChain, 9 * 9> kCells = {
     /* Miles       */ Chain(Mul(0.000568L)),
     /* Rods        */ Chain(Mul(0.181818L)),
     /* Yards       */ Value().Typed().TwoSpaces(),
-};
+});
+static_assert(kCells.size() == kUnits.size() * kUnits.size());
 
 }  // namespace
 

@@ -8,7 +8,7 @@ namespace orvanta::engine {
 namespace {
 
 // Display order, which is alphabetical; a unit index is a position in this list.
-constexpr std::array<std::string_view, 11> kUnits = {
+constexpr auto kUnits = std::to_array<std::string_view>({
     "Cubic Feet",    // 0
     "Cubic Inches",  // 1
     "Fluid Drams",   // 2
@@ -20,14 +20,11 @@ constexpr std::array<std::string_view, 11> kUnits = {
     "Liters",        // 8
     "Milliliters",   // 9
     "Minims",        // 10
-};
+});
+static_assert(kUnits.size() == 11);
 
-// One cell a line: sources in index order, and within a source its targets in index order.
-// Value() has no steps; Chain(Mul(c1), Mul(c2)) is (value x c1) x c2, each step rounded on
-// its own; Div is a true division. Each constant is the extended number nearest its decimal
-// text. Echo/Result set a format other than (18, 11), Typed() shows the value text as the
-// result, TwoSpaces() puts two spaces before the target unit. No cell is derived from another.
-constexpr std::array<TFactorChain, 11 * 11> kCells = {
+// The cells as conversion.h's table legend describes them.
+constexpr auto kCells = std::to_array<TFactorChain>({
     // Cubic Feet to
     /* Cubic Feet    */ Value(),
     /* Cubic Inches  */ Chain(Mul(1728.0L)),
@@ -160,7 +157,8 @@ constexpr std::array<TFactorChain, 11 * 11> kCells = {
     /* Liters        */ Chain(Mul(0.00006161152L)),
     /* Milliliters   */ Chain(Mul(0.06161152L)),
     /* Minims        */ Value(),
-};
+});
+static_assert(kCells.size() == kUnits.size() * kUnits.size());
 
 }  // namespace
 

@@ -8,7 +8,7 @@ namespace orvanta::engine {
 namespace {
 
 // Display order, which is alphabetical; a unit index is a position in this list.
-constexpr std::array<std::string_view, 15> kUnits = {
+constexpr auto kUnits = std::to_array<std::string_view>({
     "Centigrams",           // 0
     "Drams (avoirdupois)",  // 1
     "Grains",               // 2
@@ -24,18 +24,15 @@ constexpr std::array<std::string_view, 15> kUnits = {
     "Tons, Long",           // 12
     "Tons, Metric",         // 13
     "Tons, Short",          // 14
-};
+});
+static_assert(kUnits.size() == 15);
 
-// One cell a line: sources in index order, and within a source its targets in index order.
-// Value() has no steps; Chain(Mul(c1), Mul(c2)) is (value x c1) x c2, each step rounded on
-// its own; Div is a true division. Each constant is the extended number nearest its decimal
-// text. Echo/Result set a format other than (18, 11), Typed() shows the value text as the
-// result, TwoSpaces() puts two spaces before the target unit. No cell is derived from another.
+// The cells as conversion.h's table legend describes them.
 // Two-step chains stand in two blocks: from the first eleven units (but Pounds (avoirdupois)) into
 // Short cwts and the three tons, by way of Pounds (avoirdupois) (from Centigrams, Ounces
 // (avoirdupois)); and back from those four into the first eleven, by way of Pounds (avoirdupois).
 // The same conversion may carry constants of different length in different cells.
-constexpr std::array<TFactorChain, 15 * 15> kCells = {
+constexpr auto kCells = std::to_array<TFactorChain>({
     // Centigrams to
     /* Centigrams           */ Value(),
     /* Drams (avoirdupois)  */ Chain(Mul(0.005643834L)),
@@ -276,7 +273,8 @@ constexpr std::array<TFactorChain, 15 * 15> kCells = {
     /* Tons, Long           */ Chain(Mul(0.8928571L)),
     /* Tons, Metric         */ Chain(Mul(0.90718474L)),
     /* Tons, Short          */ Value(),
-};
+});
+static_assert(kCells.size() == kUnits.size() * kUnits.size());
 
 }  // namespace
 

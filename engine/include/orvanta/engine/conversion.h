@@ -61,6 +61,15 @@ struct TFactorChain {
 
 // The cell builders the tables are written with: Value() for no steps, Chain(Mul(c)) and
 // Chain(Mul(c1), Mul(c2)) and so on for one or two steps.
+//
+// Table legend. Each category's table is its unit list and its cells, one cell a line: sources
+// in index order, and within a source its targets in index order. Value() has no steps;
+// Chain(Mul(c1), Mul(c2)) is (value x c1) x c2, each step rounded on its own; Div is a true
+// division. Each constant is the extended number nearest its decimal text. Echo/Result set a
+// format other than (18, 11), Typed() shows the value text as the result, TwoSpaces() puts two
+// spaces before the target unit. No cell is derived from another. Both lists are built with
+// std::to_array and their sizes asserted, so a lost line stops the build instead of leaving a
+// default cell.
 constexpr TFactorChain Value() { return {}; }
 constexpr TFactorChain Chain(TFactorStep first) { return {{first, TFactorStep{}}, 1}; }
 constexpr TFactorChain Chain(TFactorStep first, TFactorStep second) {
