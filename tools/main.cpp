@@ -144,11 +144,19 @@ int main(int argc, char** argv) {
   if (batch) {
     if (!positional.empty()) return UsageError("--batch takes its requests from standard input");
     convert::TBatchCounts counts;
-    if (!convert::RunBatch(STDIN_FILENO, STDOUT_FILENO, separators, counts)) {
-      std::fprintf(stderr, "orvanta-convert: %s\n", std::strerror(errno));
-      return kExitError;
+    switch (convert::RunBatch(STDIN_FILENO, STDOUT_FILENO, separators, counts)) {
+      case convert::BatchEnd::InputDone:
+        return counts.Bad == 0 ? kExitOk : kExitUsage;
+      case convert::BatchEnd::ReadFailed:
+        std::fprintf(stderr, "orvanta-convert: cannot read standard input: %s\n",
+                     std::strerror(errno));
+        return kExitError;
+      case convert::BatchEnd::WriteFailed:
+        std::fprintf(stderr, "orvanta-convert: cannot write standard output: %s\n",
+                     std::strerror(errno));
+        return kExitError;
     }
-    return counts.Bad == 0 ? kExitOk : kExitUsage;
+    return kExitError;
   }
   if (positional.empty()) return UsageError("no request given");
   return RunOne(positional, separators);

@@ -1,7 +1,8 @@
 // orvanta-convert's request lines: the markers, malformed lines, names and indices, and the
-// streaming loop over a pipe.
+// streaming loop over a pipe and a file, with LF and CR LF line ends.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <thread>
 
@@ -96,7 +97,7 @@ std::string RunOverPipe(const std::string& input, std::size_t piece, TBatchCount
     char buffer[4096];
     for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;) result.append(buffer, n);
   });
-  EXPECT_TRUE(RunBatch(in[0], out[1], kPointComma, counts));
+  EXPECT_EQ(RunBatch(in[0], out[1], kPointComma, counts), BatchEnd::InputDone);
   close(out[1]);
   writer.join();
   reader.join();
@@ -118,6 +119,87 @@ TEST(BatchStream, OneAnswerPerLineWhateverTheChunking) {
     EXPECT_EQ(counts.Lines, 4);
     EXPECT_EQ(counts.Bad, 1);
   }
+}
+
+// CR LF ends a line as LF does; a CR anywhere else stays in the value and makes it no number,
+// the last line's CR included when no LF follows it.
+TEST(BatchStream, CarriageReturnOnlyBeforeLineFeedEndsTheLine) {
+  const std::string input =
+      "Weights\tGrams\tKilograms\t250\r\n"
+      "Temperature\tF2C\t212\r\n"
+      "\r\n"
+      "Weights\tGrams\tKilograms\t2\r5\r\n"
+      "Weights\tGrams\tKilograms\t250\r\r\n"
+      "Weights\tGrams\tKilograms\t250\n"
+      "Weights\tGrams\tKilograms\t250\r";
+  const std::string expected =
+      "250.00000000000 Grams = 0.25000000000 Kilograms\n"
+      "212.0\u00BA F = 100.0\u00BA C\n"
+      "!bad expected CATEGORY<TAB>SOURCE<TAB>TARGET<TAB>VALUE or Temperature<TAB>F2C|C2F<TAB>VALUE\n"
+      "!entry\n!entry\n"
+      "250.00000000000 Grams = 0.25000000000 Kilograms\n"
+      "!entry\n";
+  for (std::size_t piece : {std::size_t{1}, std::size_t{2}, std::size_t{5}, input.size()}) {
+    TBatchCounts counts;
+    EXPECT_EQ(RunOverPipe(input, piece, counts), expected) << "pieces of " << piece;
+    EXPECT_EQ(counts.Lines, 7);
+    EXPECT_EQ(counts.Bad, 1);
+  }
+}
+
+// A regular file is read in whole blocks, which puts a chosen byte at the end of the first
+// read for certain: here the CR of a request, followed in the next read by its LF or by more of
+// the value.
+TEST(BatchStream, CarriageReturnAtTheEndOfAReadBlock) {
+  struct Case {
+    const char* name;
+    const char* afterBlock;  // the input after the CR that ends the first block
+    const char* answers;
+  };
+  const Case cases[] = {
+      {"LineFeedInTheNextBlock", "\nTemperature\tF2C\t212\r\n",
+       "250.00000000000 Grams = 0.25000000000 Kilograms\n212.0\u00BA F = 100.0\u00BA C\n"},
+      {"ValueGoesOnInTheNextBlock", "5\r\nTemperature\tF2C\t212\r\n",
+       "!entry\n212.0\u00BA F = 100.0\u00BA C\n"},
+      {"InputEndsThere", "", "!entry\n"},
+  };
+  for (const Case& c : cases) {
+    // Blanks before a value are allowed, so they pad the request to the length of a block.
+    const std::string head = "Weights\tGrams\tKilograms\t";
+    std::string input = head + std::string(kBatchReadBlock - head.size() - 4, ' ') + "250\r";
+    ASSERT_EQ(input.size(), kBatchReadBlock);
+    input += c.afterBlock;
+    std::FILE* in = std::tmpfile();
+    std::FILE* out = std::tmpfile();
+    ASSERT_NE(in, nullptr);
+    ASSERT_NE(out, nullptr);
+    ASSERT_EQ(std::fwrite(input.data(), 1, input.size(), in), input.size());
+    ASSERT_EQ(std::fflush(in), 0);
+    std::rewind(in);
+    TBatchCounts counts;
+    EXPECT_EQ(RunBatch(fileno(in), fileno(out), kPointComma, counts), BatchEnd::InputDone);
+    std::rewind(out);
+    std::string answers(4096, '\0');
+    answers.resize(std::fread(answers.data(), 1, answers.size(), out));
+    EXPECT_EQ(answers, c.answers) << c.name;
+    std::fclose(in);
+    std::fclose(out);
+  }
+}
+
+TEST(BatchStream, ReportsWhichSideFailed) {
+  int in[2], out[2];
+  ASSERT_EQ(pipe(in), 0);
+  ASSERT_EQ(pipe(out), 0);
+  const std::string request = "Temperature\tC2F\t100\n";
+  ASSERT_EQ(write(in[1], request.data(), request.size()), static_cast<ssize_t>(request.size()));
+  close(in[1]);
+  TBatchCounts counts;
+  // The output descriptor is the read end of a pipe, which cannot be written.
+  EXPECT_EQ(RunBatch(in[0], out[0], kPointComma, counts), BatchEnd::WriteFailed);
+  // And the input descriptor is the write end of one, which cannot be read.
+  EXPECT_EQ(RunBatch(out[1], out[1], kPointComma, counts), BatchEnd::ReadFailed);
+  for (int fd : {in[0], out[0], out[1]}) close(fd);
 }
 
 TEST(BatchStream, AnswersBeforeTheInputEnds) {

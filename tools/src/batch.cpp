@@ -12,7 +12,6 @@
 namespace orvanta::convert {
 namespace {
 
-constexpr std::size_t kReadBlock = 1 << 20;
 constexpr std::size_t kWriteBlock = 1 << 16;
 
 bool WriteAll(int fd, std::string& buffer) {
@@ -63,9 +62,9 @@ bool AnswerBatchLine(std::string_view line, const engine::TSeparators& separator
   return outcome != Outcome::Unknown;
 }
 
-bool RunBatch(int inputFd, int outputFd, const engine::TSeparators& separators,
-              TBatchCounts& counts) {
-  std::vector<char> block(kReadBlock);
+BatchEnd RunBatch(int inputFd, int outputFd, const engine::TSeparators& separators,
+                  TBatchCounts& counts) {
+  std::vector<char> block(kBatchReadBlock);
   std::string partial;  // a line that runs past the end of a block
   std::string out;
   out.reserve(kWriteBlock + 4096);
@@ -73,29 +72,35 @@ bool RunBatch(int inputFd, int outputFd, const engine::TSeparators& separators,
     ++counts.Lines;
     if (!AnswerBatchLine(line, separators, out)) ++counts.Bad;
   };
+  // The line before an LF; the CR of a CR LF may have come at the end of the previous block,
+  // so it is taken off the whole line, never off a block.
+  auto answerEnded = [&](std::string_view line) {
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    answer(line);
+  };
   for (;;) {
     // About to wait for input: whoever is waiting for the answers so far gets them now.
-    if (!out.empty() && !WriteAll(outputFd, out)) return false;
+    if (!out.empty() && !WriteAll(outputFd, out)) return BatchEnd::WriteFailed;
     const ssize_t n = ::read(inputFd, block.data(), block.size());
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return false;
+    if (n < 0) return BatchEnd::ReadFailed;
     if (n == 0) break;
     std::string_view data(block.data(), static_cast<std::size_t>(n));
     for (std::size_t newline; (newline = data.find('\n')) != std::string_view::npos;) {
       if (partial.empty()) {
-        answer(data.substr(0, newline));
+        answerEnded(data.substr(0, newline));
       } else {
         partial.append(data.substr(0, newline));
-        answer(partial);
+        answerEnded(partial);
         partial.clear();
       }
       data.remove_prefix(newline + 1);
-      if (out.size() >= kWriteBlock && !WriteAll(outputFd, out)) return false;
+      if (out.size() >= kWriteBlock && !WriteAll(outputFd, out)) return BatchEnd::WriteFailed;
     }
     partial.append(data);
   }
-  if (!partial.empty()) answer(partial);  // a last line without its newline
-  return WriteAll(outputFd, out);
+  if (!partial.empty()) answer(partial);  // a last line without its LF keeps a CR at its end
+  return WriteAll(outputFd, out) ? BatchEnd::InputDone : BatchEnd::WriteFailed;
 }
 
 }  // namespace orvanta::convert
