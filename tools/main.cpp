@@ -1,15 +1,17 @@
 // orvanta-convert: the conversion engine for scripts and shells.
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include <getopt.h>
 #include <unistd.h>
 
 #include "orvanta/convert/batch.h"
 #include "orvanta/convert/request.h"
+#include "orvanta/convert/separator_check.h"
 #include "orvanta/engine/conversion.h"
 #include "orvanta/engine/extended.h"
 
@@ -33,34 +35,57 @@ constexpr const char* kHelp =
     "\n"
     "CATEGORY is a category title (Weights, \"Linear Measure\", ...) and FROM and TO are unit\n"
     "names or their indices in the category's list (-1 for none); all of them are matched\n"
-    "without regard to case. A target outside the list gives no answer.\n"
+    "without regard to case. A target outside the list gives no answer. Options come before\n"
+    "the request, so a negative index or value is never taken for one; -- ends them.\n"
     "\n"
     "Options:\n"
-    "  --batch                  answer requests from standard input, one a line:\n"
-    "                           CATEGORY<TAB>FROM<TAB>TO<TAB>VALUE or Temperature<TAB>F2C<TAB>VALUE;\n"
-    "                           each gets one line: the answer, !entry (not a number), !none\n"
-    "                           (no target), !error MESSAGE or !bad REASON\n"
-    "  --decimal-separator=C    use C as the decimal separator instead of the locale's\n"
-    "  --group-separator=C      use C (or nothing, when empty) to group thousands\n"
-    "  --list                   list the categories, their units and indices\n"
-    "  --help, --version\n"
+    "      --batch                  answer requests from standard input, one a line (LF or\n"
+    "                               CR LF): CATEGORY<TAB>FROM<TAB>TO<TAB>VALUE or\n"
+    "                               Temperature<TAB>F2C<TAB>VALUE; each gets one line: the\n"
+    "                               answer, !entry (not a number), !none (no target),\n"
+    "                               !error MESSAGE or !bad REASON\n"
+    "      --decimal-separator=C    use C as the decimal separator instead of the locale's\n"
+    "      --group-separator=C      use C (or nothing, when empty) to group thousands\n"
+    "                               instead of the locale's; C may also be the next argument.\n"
+    "                               A separator cannot be a digit, +, -, e, E or a control\n"
+    "                               character, and the two cannot be the same\n"
+    "      --list                   list the categories, their units and indices\n"
+    "  -h, --help                   show this help\n"
+    "  -V, --version                show the version\n"
     "\n"
     "Examples:\n"
     "  orvanta-convert Weights \"Pounds (avoirdupois)\" Kilograms 1\n"
     "  orvanta-convert Weights 9 4 1\n"
     "  orvanta-convert Temperature F2C 212\n"
+    "  orvanta-convert --decimal-separator , --group-separator '' Weights Grams Kilograms 1,5\n"
     "  printf 'Weights\\tGrams\\tKilograms\\t250\\n' | orvanta-convert --batch\n"
     "\n"
     "Exit status: 0 answered (or no target), 1 the value is not a number, 2 a usage error,\n"
-    "unknown name or (in batch mode) a bad line, 3 another error such as an overflow.\n";
+    "unknown name or (in batch mode) a bad line, 3 another error such as an overflow or\n"
+    "output that could not be written.\n";
 
 int UsageError(const std::string& message) {
   std::fprintf(stderr, "orvanta-convert: %s\n%s", message.c_str(), kUsage);
   return kExitUsage;
 }
 
-bool WriteText(std::FILE* stream, std::string_view text) {
-  return std::fwrite(text.data(), 1, text.size(), stream) == text.size();
+// The errno of the first write to standard output that failed, 0 while none has.
+int firstWriteError = 0;
+
+void Print(std::string_view text) {
+  if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() && firstWriteError == 0) {
+    firstWriteError = errno;
+  }
+}
+
+// Standard output is buffered, so a full disk or a closed descriptor mostly shows only here,
+// at the end. Returns 0, or the errno of what could not be written. A closed descriptor that
+// nothing was written to is no error.
+int FinishOutput() {
+  if (std::fflush(stdout) != 0) return firstWriteError != 0 ? firstWriteError : errno;
+  if (std::ferror(stdout) != 0) return firstWriteError != 0 ? firstWriteError : EIO;
+  if (std::fclose(stdout) != 0 && errno != EBADF) return errno;
+  return 0;
 }
 
 int RunOne(const std::vector<std::string_view>& args, const engine::TSeparators& separators) {
@@ -80,7 +105,8 @@ int RunOne(const std::vector<std::string_view>& args, const engine::TSeparators&
   switch (convert::AnswerRequest(request, separators, out)) {
     case convert::Outcome::Answer:
       out += '\n';
-      return WriteText(stdout, out) && std::fflush(stdout) == 0 ? kExitOk : kExitError;
+      Print(out);
+      return kExitOk;
     case convert::Outcome::None:
       return kExitOk;
     case convert::Outcome::Entry: {
@@ -99,65 +125,98 @@ int RunOne(const std::vector<std::string_view>& args, const engine::TSeparators&
   return kExitError;
 }
 
-}  // namespace
+int RunBatch(const engine::TSeparators& separators) {
+  convert::TBatchCounts counts;
+  switch (convert::RunBatch(STDIN_FILENO, STDOUT_FILENO, separators, counts)) {
+    case convert::BatchEnd::InputDone:
+      return counts.Bad == 0 ? kExitOk : kExitUsage;
+    case convert::BatchEnd::ReadFailed:
+      std::fprintf(stderr, "orvanta-convert: cannot read standard input: %s\n",
+                   std::strerror(errno));
+      return kExitError;
+    case convert::BatchEnd::WriteFailed:
+      std::fprintf(stderr, "orvanta-convert: cannot write standard output: %s\n",
+                   std::strerror(errno));
+      return kExitError;
+  }
+  return kExitError;
+}
 
-int main(int argc, char** argv) {
+// Codes of the options without a short form, above every character.
+enum LongOption : int { kBatchOption = 256, kListOption, kDecimalOption, kGroupOption };
+
+constexpr option kOptions[] = {
+    {"batch", no_argument, nullptr, kBatchOption},
+    {"decimal-separator", required_argument, nullptr, kDecimalOption},
+    {"group-separator", required_argument, nullptr, kGroupOption},
+    {"list", no_argument, nullptr, kListOption},
+    {"help", no_argument, nullptr, 'h'},
+    {"version", no_argument, nullptr, 'V'},
+    {nullptr, 0, nullptr, 0},
+};
+
+// The leading '+' stops at the first word that is not an option, the category, so that the
+// indices and values after it (-1, -40) are never read as options.
+constexpr const char* kShortOptions = "+hV";
+
+int Run(int argc, char** argv) {
   engine::InitArithmetic();
   engine::TSeparators separators = engine::ReadSystemSeparators();
+  convert::TSeparatorOrigin origin;
   bool batch = false;
-  std::vector<std::string_view> positional;
-  bool optionsEnded = false;
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view arg = argv[i];
-    // Options come before the request, so a negative index or value is never taken for one.
-    if (optionsEnded || !arg.starts_with("--")) {
-      optionsEnded = true;
-      positional.push_back(arg);
-    } else if (arg == "--") {
-      optionsEnded = true;
-    } else if (arg == "--help") {
-      std::fputs(kUsage, stdout);
-      std::fputs("\n", stdout);
-      std::fputs(kHelp, stdout);
-      return kExitOk;
-    } else if (arg == "--version") {
-      std::printf("orvanta-convert %s\n", ORVANTA_VERSION);
-      return kExitOk;
-    } else if (arg == "--list") {
-      return WriteText(stdout, convert::ListOfNames()) ? kExitOk : kExitError;
-    } else if (arg == "--batch") {
-      batch = true;
-    } else if (arg.starts_with("--decimal-separator=")) {
-      separators.Decimal = arg.substr(std::strlen("--decimal-separator="));
-      if (engine::CodePoints(separators.Decimal) != 1) {
-        return UsageError("the decimal separator must be one character");
-      }
-    } else if (arg.starts_with("--group-separator=")) {
-      separators.Group = arg.substr(std::strlen("--group-separator="));
-      if (engine::CodePoints(separators.Group) > 1 || engine::CodePoints(separators.Group) < 0) {
-        return UsageError("the group separator must be one character or empty");
-      }
-    } else {
-      return UsageError("unknown option " + std::string(arg));
+  // getopt names the program by argv[0]; our own messages name it so whatever the path.
+  static char programName[] = "orvanta-convert";
+  if (argc > 0) argv[0] = programName;
+  for (int option; (option = getopt_long(argc, argv, kShortOptions, kOptions, nullptr)) != -1;) {
+    switch (option) {
+      case 'h':
+        Print(kUsage);
+        Print("\n");
+        Print(kHelp);
+        return kExitOk;
+      case 'V':
+        Print("orvanta-convert " ORVANTA_VERSION "\n");
+        return kExitOk;
+      case kListOption:
+        Print(convert::ListOfNames());
+        return kExitOk;
+      case kBatchOption:
+        batch = true;
+        break;
+      case kDecimalOption:
+        separators.Decimal = optarg;
+        origin.DecimalGiven = true;
+        break;
+      case kGroupOption:
+        separators.Group = optarg;
+        origin.GroupGiven = true;
+        break;
+      default:  // getopt has said what is wrong
+        std::fputs(kUsage, stderr);
+        return kExitUsage;
     }
   }
+  // Checked as a pair once all options are in, since either one may still be the locale's.
+  if (const std::string problem = convert::SeparatorProblem(separators, origin); !problem.empty()) {
+    return UsageError(problem);
+  }
+  const std::vector<std::string_view> positional(argv + optind, argv + argc);
   if (batch) {
     if (!positional.empty()) return UsageError("--batch takes its requests from standard input");
-    convert::TBatchCounts counts;
-    switch (convert::RunBatch(STDIN_FILENO, STDOUT_FILENO, separators, counts)) {
-      case convert::BatchEnd::InputDone:
-        return counts.Bad == 0 ? kExitOk : kExitUsage;
-      case convert::BatchEnd::ReadFailed:
-        std::fprintf(stderr, "orvanta-convert: cannot read standard input: %s\n",
-                     std::strerror(errno));
-        return kExitError;
-      case convert::BatchEnd::WriteFailed:
-        std::fprintf(stderr, "orvanta-convert: cannot write standard output: %s\n",
-                     std::strerror(errno));
-        return kExitError;
-    }
-    return kExitError;
+    return RunBatch(separators);
   }
   if (positional.empty()) return UsageError("no request given");
   return RunOne(positional, separators);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int status = Run(argc, argv);
+  if (const int error = FinishOutput(); error != 0) {
+    std::fprintf(stderr, "orvanta-convert: cannot write standard output: %s\n",
+                 std::strerror(error));
+    return kExitError;
+  }
+  return status;
 }

@@ -1,0 +1,23 @@
+// The separators an answer line can be read back with: each one apart from the digits, signs
+// and exponent letters of the numbers, and the two apart from each other.
+#pragma once
+
+#include <string>
+
+#include "orvanta/engine/number_text.h"
+
+namespace orvanta::convert {
+
+// Where each separator of a pair came from, for a message that says which one to change.
+struct TSeparatorOrigin {
+  bool DecimalGiven = false;  // by an option; otherwise the locale's
+  bool GroupGiven = false;
+};
+
+// Why the pair cannot be used, or an empty text when it can. The decimal separator must be one
+// character and the group separator one or none; neither may be a digit, '+', '-', 'e', 'E' or
+// a control character (a line end would split the answer line), and a group separator may not
+// be the decimal separator too. Spaces, the no-break spaces among them, are fine.
+std::string SeparatorProblem(const engine::TSeparators& separators, TSeparatorOrigin origin);
+
+}  // namespace orvanta::convert
