@@ -28,7 +28,7 @@ constexpr const char* kUsage =
     "Usage: orvanta-convert [OPTIONS] CATEGORY FROM TO VALUE\n"
     "       orvanta-convert [OPTIONS] Temperature F2C|C2F VALUE\n"
     "       orvanta-convert [OPTIONS] --batch\n"
-    "       orvanta-convert --list | --help | --version\n";
+    "       orvanta-convert --list | -h | --help | -V | --version\n";
 
 constexpr const char* kHelp =
     "Converts a value between units, with the digits and answer lines of the Orvanta window.\n"
@@ -46,9 +46,9 @@ constexpr const char* kHelp =
     "                               !error MESSAGE or !bad REASON\n"
     "      --decimal-separator=C    use C as the decimal separator instead of the locale's\n"
     "      --group-separator=C      use C (or nothing, when empty) to group thousands\n"
-    "                               instead of the locale's; C may also be the next argument.\n"
-    "                               A separator cannot be a digit, +, -, e, E or a control\n"
-    "                               character, and the two cannot be the same\n"
+    "                               instead of the locale's. Both also take C as the next\n"
+    "                               argument (--group-separator ''). Neither may be a digit,\n"
+    "                               +, -, e, E or a control character, nor the other one\n"
     "      --list                   list the categories, their units and indices\n"
     "  -h, --help                   show this help\n"
     "  -V, --version                show the version\n"
