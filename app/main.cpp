@@ -1,4 +1,5 @@
 // Program entry: the arithmetic, the application, the main window, the event loop.
+#include "orvanta/app/display_guard.h"
 #include "orvanta/app/error_boundary.h"
 #include "orvanta/app/list_style.h"
 #include "orvanta/app/main_window.h"
@@ -8,6 +9,8 @@
 #include "orvanta/windows/random_generator.h"
 
 #include <QIcon>
+
+#include <optional>
 
 namespace {
 
@@ -26,7 +29,11 @@ int main(int argc, char** argv) {
   orvanta::engine::InitArithmetic();
   orvanta::windows::SeedRandomFromClock();
   orvanta::app::TDesktopServices services;
-  orvanta::app::TOrvantaApplication application(argc, argv, services);
+  std::optional<orvanta::app::TOrvantaApplication> application;
+  {
+    const orvanta::app::DisplayGuard guard;  // the constructor opens the display
+    application.emplace(argc, argv, services);
+  }
   QApplication::setWindowIcon(ApplicationIcon());
   QGuiApplication::setDesktopFileName(QStringLiteral("orvanta"));
   orvanta::windows::RegisterFontSubstitutes();
@@ -34,5 +41,5 @@ int main(int argc, char** argv) {
   orvanta::app::TfrmOrvantaMain frmOrvantaMain(services);
   frmOrvantaMain.show();
   // The loop ends when the main window closes (Qt quits on the last window closed), with 0.
-  return application.exec();
+  return application->exec();
 }

@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# orvanta started without a usable display: one line on stderr and exit status 1 (not Qt's
+# abort); the offscreen platform needs no display and still starts. No X server is needed.
+set -u
+program=$1
+home=$(mktemp -d)
+trap 'rm -rf "$home"' EXIT
+failures=0 passes=0
+
+# The program's settings go to the scratch home, never to the user's.
+run() {  # environment assignments..., the program and its arguments; stderr goes to $home/err
+  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE \
+    HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" "$@" \
+    >/dev/null 2>"$home/err"
+}
+
+fails() {  # name, expected stderr line, environment assignments...
+  local name=$1 want=$2; shift 2
+  local code err
+  run "$@" "$program"; code=$?
+  err=$(cat "$home/err")
+  if [[ $code == 1 && $err == "$want" ]]; then
+    passes=$((passes + 1))
+  else
+    failures=$((failures + 1))
+    printf 'FAIL %s: exit %s (want 1)\n  stderr [%s]\n  want   [%s]\n' "$name" "$code" "$err" "$want"
+  fi
+}
+
+tail='; it needs a graphical session'
+fails no-display "orvanta: cannot open the display (neither DISPLAY nor WAYLAND_DISPLAY is set)$tail"
+fails empty-display "orvanta: cannot open the display (neither DISPLAY nor WAYLAND_DISPLAY is set)$tail" \
+  DISPLAY=
+fails absent-x-server "orvanta: cannot open the display (DISPLAY=\":97\")$tail" DISPLAY=:97
+fails forced-xcb "orvanta: cannot open the display (DISPLAY=\":97\", QT_QPA_PLATFORM=\"xcb\")$tail" \
+  DISPLAY=:97 QT_QPA_PLATFORM=xcb
+fails platform-list \
+  "orvanta: cannot open the display (neither DISPLAY nor WAYLAND_DISPLAY is set, QT_QPA_PLATFORM=\"wayland;xcb\")$tail" \
+  "QT_QPA_PLATFORM=wayland;xcb"
+fails absent-wayland-server "orvanta: cannot open the display (WAYLAND_DISPLAY=\"wayland-97\")$tail" \
+  WAYLAND_DISPLAY=wayland-97
+
+# Offscreen: the program runs on until stopped, and a warning Qt gives while the application is
+# built (an unknown style here) still reaches stderr once it is built.
+run QT_QPA_PLATFORM=offscreen "$program" -style no-such-style &
+pid=$!
+for _ in $(seq 300); do
+  grep -q "no-such-style" "$home/err" 2>/dev/null && break
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.1
+done
+if kill -0 "$pid" 2>/dev/null && grep -q "invalid style override 'no-such-style'" "$home/err" &&
+   ! grep -q "cannot open the display" "$home/err"; then
+  passes=$((passes + 1))
+else
+  failures=$((failures + 1)); printf 'FAIL offscreen\n  stderr [%s]\n' "$(cat "$home/err")"
+fi
+kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null
+
+echo "$passes passed, $failures failed"
+[[ $failures == 0 ]]
