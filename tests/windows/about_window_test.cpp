@@ -1,5 +1,7 @@
 // The About window: the order of the 25 draws of a tick, dots only in the black margins and
-// never with a component of 255, a new exposure clearing them, and the e-mail link.
+// never with a component of 255, a new exposure clearing them, the e-mail link, and what
+// assistive technology sees.
+#include <QAccessible>
 #include <QExposeEvent>
 #include <QFontInfo>
 #include <QLabel>
@@ -240,6 +242,61 @@ private slots:
       QCOMPARE(urls.front().scheme(), QStringLiteral("mailto"));
     }
     QVERIFY(about->isVisible());
+  }
+
+  // Assistive technology sees the e-mail label as a link, reached through the panel, whose press
+  // action opens the mail link as a click does; in every window, not only the first one made.
+  void emailLinkIsALinkWithAPressAction() {
+    for (int opening = 0; opening < 2; ++opening) {
+      const auto about = OpenStillAboutWindow();
+      QVERIFY(about != nullptr);
+      std::vector<QUrl> urls;
+      about->setUrlOpener([&urls](const QUrl& url) { urls.push_back(url); });
+
+      QAccessibleInterface* panel = QAccessible::queryAccessibleInterface(about->Panel1);
+      QVERIFY(panel != nullptr);
+      QAccessibleInterface* link = nullptr;
+      for (int i = 0; i < panel->childCount(); ++i) {
+        if (panel->child(i)->object() == about->lblemail) {
+          link = panel->child(i);
+        }
+      }
+      QVERIFY(link != nullptr);
+      QCOMPARE(link, QAccessible::queryAccessibleInterface(about->lblemail));
+      QCOMPARE(link->role(), QAccessible::Link);
+      QCOMPARE(link->text(QAccessible::Name), QStringLiteral("e-mail"));
+      QVERIFY(link->text(QAccessible::Description)
+                  .contains(QString::fromUtf8(orvanta::windows::about_settings::kMailAddress)));
+      QVERIFY(link->state().linked);
+      QAccessibleActionInterface* actions = link->actionInterface();
+      QVERIFY(actions != nullptr);
+      QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+      QVERIFY(urls.empty());
+
+      actions->doAction(QAccessibleActionInterface::pressAction());
+      QCOMPARE(static_cast<int>(urls.size()), 1);
+      QCOMPARE(urls.front().toString(),
+               QStringLiteral("mailto:") + QString::fromUtf8(orvanta::windows::about_settings::kMailAddress));
+      QVERIFY(about->isVisible());
+    }
+  }
+
+  // The picture is named after what it shows; the panel is a pane of the texts, its bevels only
+  // its border, and the other labels keep Qt's static text.
+  void pictureAndPanelForAssistiveTechnology() {
+    const TfrmAbout about(nullptr);
+    QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(about.Image1);
+    QVERIFY(picture != nullptr);
+    QCOMPARE(picture->role(), QAccessible::Graphic);
+    QVERIFY(!picture->text(QAccessible::Name).isEmpty());
+    QCOMPARE(picture->text(QAccessible::Name),
+             QString::fromUtf8(orvanta::windows::about_settings::kPictureText));
+
+    QAccessibleInterface* panel = QAccessible::queryAccessibleInterface(about.Panel1);
+    QVERIFY(panel != nullptr);
+    QCOMPARE(panel->role(), QAccessible::Pane);
+    QVERIFY(panel->text(QAccessible::Name).isEmpty());
+    QCOMPARE(QAccessible::queryAccessibleInterface(about.Version)->role(), QAccessible::StaticText);
   }
 
   // The substitutes and the picture come from outside the code (installed fonts, resources

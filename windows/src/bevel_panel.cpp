@@ -1,6 +1,8 @@
 // A silver panel framed by a lowered outer and a raised inner bevel.
 #include "bevel_panel.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QPainter>
 
 #include "orvanta/windows/bevel.h"
@@ -10,6 +12,15 @@ namespace orvanta::windows {
 namespace {
 
 const QColor kSilver(192, 192, 192);
+
+// A panel holds other controls: assistive technology sees a pane without a name of its own (Qt
+// would call a plain widget a window's client area); its bevels are only its border.
+QAccessibleInterface* PanelAccessible(const QString& className, QObject* object) {
+  if (className != QLatin1String(BevelPanel::staticMetaObject.className())) {
+    return nullptr;
+  }
+  return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Pane);
+}
 
 }  // namespace
 
@@ -22,6 +33,7 @@ void DrawBevel(QPainter& painter, const QRect& rect, const QColor& topLeft,
 }
 
 BevelPanel::BevelPanel(QWidget* parent) : QWidget(parent) {
+  QAccessible::installFactory(PanelAccessible);
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 

@@ -1,6 +1,8 @@
 // OrvantaAbout: the About window and its dots.
 #include "orvanta/windows/orvanta_about.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QDesktopServices>
 #include <QLabel>
 #include <QMouseEvent>
@@ -48,6 +50,64 @@ QLabel* MakeLabel(QWidget* parent, const char* objectName, const QString& text, 
   return label;
 }
 
+// The e-mail label as assistive technology sees it: a link, named by its text, whose press action
+// opens the mail link as a click on it does. Qt would show it as static text with no action.
+class EmailLinkAccessible : public QAccessibleWidget {
+public:
+  EmailLinkAccessible(QLabel* label, TfrmAbout* about)
+      : QAccessibleWidget(label, QAccessible::Link), label_(label), about_(about) {}
+
+  QString text(QAccessible::Text kind) const override {
+    if (kind == QAccessible::Name && label_->accessibleName().isEmpty()) {
+      return label_->text();
+    }
+    if (kind == QAccessible::Description && label_->accessibleDescription().isEmpty()) {
+      return QStringLiteral("Mail to ") + QString::fromUtf8(about_settings::kMailAddress);
+    }
+    return QAccessibleWidget::text(kind);
+  }
+
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    state.linked = true;
+    return state;
+  }
+
+  QStringList actionNames() const override {
+    return QAccessibleWidget::actionNames() << pressAction();
+  }
+
+  void doAction(const QString& actionName) override {
+    if (actionName == pressAction()) {
+      about_->lblemailClick();
+    } else {
+      QAccessibleWidget::doAction(actionName);
+    }
+  }
+
+private:
+  QLabel* label_;
+  TfrmAbout* about_;  // the label's window; the interface goes with the label
+};
+
+// Known by its object name: Qt asks for a label's interface while the label sets its text, before
+// the window holds it, and a pointer of the window may not be set yet then.
+QAccessibleInterface* EmailLinkFactory(const QString& className, QObject* object) {
+  if (className != QLatin1String("QLabel") || object->objectName() != QLatin1String("lblemail")) {
+    return nullptr;
+  }
+  auto* label = qobject_cast<QLabel*>(object);
+  auto* about = label != nullptr ? qobject_cast<TfrmAbout*>(label->window()) : nullptr;
+  return about != nullptr ? new EmailLinkAccessible(label, about) : nullptr;
+}
+
+// Drops the interface Qt keeps for object, so that the next query goes through the factories.
+void ForgetAccessibleInterface(QObject* object) {
+  if (QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(object)) {
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(accessible));
+  }
+}
+
 }  // namespace
 
 TfrmAbout::TfrmAbout(QWidget* owner)
@@ -90,12 +150,17 @@ TfrmAbout::TfrmAbout(QWidget* owner)
   lblemail = MakeLabel(Panel1, "lblemail", QStringLiteral("e-mail"),
                        Face("Bookman Old Style", 16, true), kBlue, QPoint(252, 130));
   lblemail->installEventFilter(this);
+  // The label's text made Qt build it a static-text interface already; the next query makes the
+  // link.
+  QAccessible::installFactory(EmailLinkFactory);
+  ForgetAccessibleInterface(lblemail);
 
   Image1 = new QLabel(Panel1);
   Image1->setObjectName(QStringLiteral("Image1"));
   Image1->setPixmap(QPixmap(QString::fromLatin1(about_settings::kPictureResource)));
   Image1->move(8, 75);
   Image1->adjustSize();
+  Image1->setAccessibleName(QString::fromUtf8(about_settings::kPictureText));
 
   OKButton->setFocus();
   connect(OKButton, &QPushButton::clicked, this, &TfrmAbout::OKButtonClick);
