@@ -3,6 +3,8 @@
 #include "orvanta/app/main_window_layout.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -171,6 +173,14 @@ QIcon DoorGlyph() {
   return QIcon(pixmap);
 }
 
+// A divider says nothing by itself: assistive technology sees a separator without a name.
+QAccessibleInterface* BevelAccessible(const QString& className, QObject* object) {
+  if (className != QLatin1String(TBevel::staticMetaObject.className())) {
+    return nullptr;
+  }
+  return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Separator);
+}
+
 }  // namespace
 
 void TBevel::paintEvent(QPaintEvent*) {
@@ -222,6 +232,7 @@ TMainWindowControls BuildMainWindowLayout(QWidget& window) {
                     {pane.SourceList, pane.TargetList, pane.ValueField, pane.ConvertButton});
   }
 
+  QAccessible::installFactory(BevelAccessible);
   for (std::size_t i = 0; i < controls.Bevels.size(); ++i) {
     auto* bevel = new TBevel(&window);
     bevel->setObjectName(QStringLiteral("Bevel%1").arg(i + 1));

@@ -1,5 +1,6 @@
 // The main window's layout on the offscreen platform: start-up state, size and frame, fonts
-// after FormCreate, captions that fit their controls, the tab order and accessible names.
+// after FormCreate, captions that fit their controls, the tab order and what assistive
+// technology sees.
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QScrollBar>
@@ -250,6 +251,17 @@ private slots:
     QCOMPARE(Control<QWidget>("edtLinearMeasure")->accessibleName(), QStringLiteral("Linear Measure, value to convert"));
     QCOMPARE(Control<QWidget>("edtTempConv")->accessibleName(), QStringLiteral("Temperature, value to convert"));
     QCOMPARE(Control<QWidget>("btnWeights")->accessibleName(), QStringLiteral("Convert Weight"));
+  }
+
+  // The dividers only decorate: separators without a name.
+  void bevelsAreSeparators() {
+    for (int i = 1; i <= 4; ++i) {
+      auto* bevel = Control<QWidget>(QStringLiteral("Bevel%1").arg(i));
+      QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(bevel);
+      QVERIFY(accessible != nullptr);
+      QCOMPARE(accessible->role(), QAccessible::Separator);
+      QVERIFY(accessible->text(QAccessible::Name).isEmpty());
+    }
   }
 };
 

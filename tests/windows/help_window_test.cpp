@@ -1,4 +1,6 @@
-// The Help window: its text line for line, an edited text gone at the next opening.
+// The Help window: its text line for line, an edited text gone at the next opening, the name
+// assistive technology reads for the text.
+#include <QAccessible>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -124,6 +126,14 @@ private slots:
                });
     QVERIFY(opened);
     QVERIFY(focusOnOk);
+  }
+
+  void memoHasAnAccessibleName() {
+    const TBtnBottomDlg help(nullptr);
+    QAccessibleInterface* memo = QAccessible::queryAccessibleInterface(help.Memo1);
+    QVERIFY(memo != nullptr);
+    QCOMPARE(memo->role(), QAccessible::EditableText);
+    QCOMPARE(memo->text(QAccessible::Name), QStringLiteral("Instructions"));
   }
 };
 

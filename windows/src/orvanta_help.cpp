@@ -71,6 +71,7 @@ TBtnBottomDlg::TBtnBottomDlg(QWidget* owner) : TFixedDialog(owner, QSize(362, 43
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   Memo1->setTabChangesFocus(true);
   Memo1->setPlainText(HelpTextLines().join(QLatin1Char('\n')));
+  Memo1->setAccessibleName(QStringLiteral("Instructions"));
 
   setTabOrder(OKBtn, Memo1);
   OKBtn->setFocus();
