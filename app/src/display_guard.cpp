@@ -65,7 +65,8 @@ QByteArray DisplayDetail() {
 
 void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
   if (type == QtFatalMsg) {
-    // Qt would abort after this message: nothing to clean up yet, and nothing is written.
+    // Qt would abort after this message. Nothing of the program's is open yet (the settings are
+    // read with the main window), so ending here loses nothing.
     const QByteArray line = "orvanta: cannot open the display (" + DisplayDetail() +
                             "); it needs a graphical session\n";
     std::fwrite(line.constData(), 1, static_cast<std::size_t>(line.size()), stderr);
