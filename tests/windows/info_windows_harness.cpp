@@ -4,11 +4,13 @@
 #include <QString>
 
 #include "orvanta/windows/info_windows.h"
+#include "orvanta/windows/look.h"
 #include "orvanta/windows/random_generator.h"
 
 int main(int argc, char** argv) {
   orvanta::windows::SeedRandomFromClock();
   QApplication app(argc, argv);
+  QApplication::setStyle(QString::fromLatin1(orvanta::windows::LayoutStyle));  // as the program
   const QStringList arguments = QApplication::arguments();
   if (arguments.size() > 1 && arguments.at(1) == QStringLiteral("help")) {
     orvanta::windows::ShowHelp(nullptr);

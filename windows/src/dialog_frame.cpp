@@ -10,11 +10,13 @@
 #include <QSize>
 
 #include "orvanta/windows/fonts.h"
+#include "orvanta/windows/look.h"
 
 namespace orvanta::windows {
 
 TFixedDialog::TFixedDialog(QWidget* owner, const QSize& clientSize) : QDialog(owner) {
   RegisterFontSubstitutes();
+  setPalette(LayoutPalette());
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                  Qt::MSWindowsFixedSizeDialogHint);

@@ -9,9 +9,9 @@ class QWidget;
 
 namespace orvanta::windows {
 
-// A title bar with a close box only, no sizing border, the given client size; centred on the
-// screen when shown; Alt+F4 closes it where no window manager binds that key, and Esc does
-// nothing, since the window has no cancel button.
+// A title bar with a close box only, no sizing border, the given client size, the layout palette
+// (look.h); centred on the screen when shown; Alt+F4 closes it where no window manager binds that
+// key, and Esc does nothing, since the window has no cancel button.
 class TFixedDialog : public QDialog {
   Q_OBJECT
 
