@@ -6,6 +6,7 @@
 #include "orvanta/app/window_services.h"
 #include "orvanta/engine/extended.h"
 #include "orvanta/windows/fonts.h"
+#include "orvanta/windows/look.h"
 #include "orvanta/windows/random_generator.h"
 
 #include <QIcon>
@@ -38,6 +39,9 @@ int main(int argc, char** argv) {
   QGuiApplication::setDesktopFileName(QStringLiteral("orvanta"));
   orvanta::windows::RegisterFontSubstitutes();
   orvanta::app::InstallListStyle();
+  // Each window sets the layout palette itself; this is for what no window of ours owns, such
+  // as a value field's context menu.
+  QApplication::setPalette(orvanta::windows::LayoutPalette());
   orvanta::app::TfrmOrvantaMain frmOrvantaMain(services);
   frmOrvantaMain.show();
   // The loop ends when the main window closes (Qt quits on the last window closed), with 0.

@@ -1,8 +1,10 @@
-// A list style with a 17-pixel drop-down button and a 2-pixel frame.
+// The layout style with a 17-pixel drop-down button and a 2-pixel list frame.
 #include "orvanta/app/list_style.h"
 
 #include <QApplication>
 #include <QStyleOptionComplex>
+
+#include "orvanta/windows/look.h"
 
 namespace orvanta::app {
 
@@ -12,6 +14,8 @@ constexpr int kButtonWidth = 17;
 constexpr int kFrame = 2;
 
 }  // namespace
+
+TListStyle::TListStyle() : QProxyStyle(QString::fromLatin1(windows::LayoutStyle)) {}
 
 QRect TListStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option,
                                  SubControl subControl, const QWidget* widget) const {

@@ -17,6 +17,7 @@
 #include "orvanta/app/window_services.h"
 #include "orvanta/engine/categories.h"
 #include "orvanta/windows/bevel.h"
+#include "orvanta/windows/look.h"
 
 namespace orvanta::app {
 
@@ -102,6 +103,9 @@ QComboBox* MakeList(QWidget& window, const QString& name, const engine::TMeasure
   list->view()->setTextElideMode(Qt::ElideNone);
   list->setGeometry(QRect(at, kListSize));
   list->setAccessibleName(accessibleName);
+  // The drop-down is a window of its own: it takes the palette set on its list, not the one the
+  // list inherits, so the list is given the main window's own (silver face and all).
+  list->setPalette(window.palette());
   return list;
 }
 
@@ -196,6 +200,7 @@ TMainWindowControls BuildMainWindowLayout(QWidget& window) {
                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
   window.resize(ClientWidth, ClientHeight);
   window.setAutoFillBackground(true);
+  window.setPalette(windows::LayoutPalette());
   SetColour(&window, QPalette::Window, Silver);
   window.setFont(LayoutFont(LayoutFace, 11, false));
   window.setAccessibleName(QString::fromLatin1(ApplicationTitle));

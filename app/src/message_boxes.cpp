@@ -8,6 +8,7 @@
 
 #include "orvanta/app/window_services.h"
 #include "orvanta/windows/dialog_frame.h"
+#include "orvanta/windows/look.h"
 
 namespace orvanta::app {
 
@@ -16,6 +17,8 @@ namespace {
 std::unique_ptr<TCopyableMessageBox> MakeBox(QWidget* owner, QMessageBox::Icon icon,
                                              const QString& title, const QString& text) {
   auto box = std::make_unique<TCopyableMessageBox>(owner);
+  // A window of its own, so it does not take its owner's palette.
+  box->setPalette(windows::LayoutPalette());
   box->setIcon(icon);
   box->setWindowTitle(title);
   box->setTextFormat(Qt::PlainText);

@@ -1,6 +1,7 @@
-// The look of the unit lists: the desktop's style with a drop-down button as narrow as the one
-// the layout was drawn with, so that the longest unit text fits a 125-pixel list, and a list
-// that drops down below its box showing as many entries as the box allows.
+// The program's style: the style the windows are laid out in (windows::LayoutStyle, whatever the
+// desktop's theme would pick), with a drop-down button as narrow as the one the layout was drawn
+// with, so that the longest unit text fits a 125-pixel list, and a list that drops down below its
+// box showing as many entries as the box allows.
 #pragma once
 
 #include <QProxyStyle>
@@ -11,8 +12,8 @@ class TListStyle : public QProxyStyle {
   Q_OBJECT
 
 public:
-  // Wraps the desktop's style.
-  TListStyle() = default;
+  // Wraps the layout style.
+  TListStyle();
 
   QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option,
                        SubControl subControl, const QWidget* widget) const override;
