@@ -7,11 +7,11 @@ home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
 failures=0 passes=0
 
-# The program's settings go to the scratch home, never to the user's.
+# No display of the caller's, and the program's settings in the scratch home, never the user's.
+clean=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE
+       HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data")
 run() {  # environment assignments..., the program and its arguments; stderr goes to $home/err
-  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE \
-    HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" "$@" \
-    >/dev/null 2>"$home/err"
+  "${clean[@]}" "$@" >/dev/null 2>"$home/err"
 }
 
 fails() {  # name, expected stderr line, environment assignments...
@@ -42,7 +42,9 @@ fails absent-wayland-server "orvanta: cannot open the display (WAYLAND_DISPLAY=\
 
 # Offscreen: the program runs on until stopped, and a warning Qt gives while the application is
 # built (an unknown style here) still reaches stderr once it is built.
-run QT_QPA_PLATFORM=offscreen "$program" -style no-such-style &
+# Started as a plain command (not through run), so that $! is the program itself and the kill
+# below ends it.
+"${clean[@]}" QT_QPA_PLATFORM=offscreen "$program" -style no-such-style >/dev/null 2>"$home/err" &
 pid=$!
 for _ in $(seq 300); do
   grep -q "no-such-style" "$home/err" 2>/dev/null && break
