@@ -36,7 +36,7 @@ int main(int argc, char** argv) {
     application.emplace(argc, argv, services);
   }
   QApplication::setWindowIcon(ApplicationIcon());
-  QGuiApplication::setDesktopFileName(QStringLiteral("orvanta"));
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.example.orvanta"));
   orvanta::windows::RegisterFontSubstitutes();
   orvanta::app::InstallListStyle();
   // Each window sets the layout palette itself; this is for what no window of ours owns, such
