@@ -1,16 +1,28 @@
 #!/usr/bin/env bash
 # Builds the Debian package in a build directory, checks it with lintian, unpacks it into a
 # throwaway root and runs what it installed. Prints PASS or FAIL; the exit status says the same.
-# Usage: packaging/check-package.sh BUILD_DIR [CMAKE_OPTION...]
+# Usage: packaging/check-package.sh [--no-checks] BUILD_DIR [CMAKE_OPTION...]
 #   A BUILD_DIR that is not configured yet is configured with the ci preset, without tests and
-#   benchmarks, and with the CMAKE_OPTIONs given (for instance -DORVANTA_BUILD_GUI=OFF).
+#   benchmarks, and with the CMAKE_OPTIONs given (for instance -DORVANTA_BUILD_GUI=OFF). In any
+#   case the build type and compiler flags are set to those of the package: RelWithDebInfo with
+#   Debian's flags for hardening=+all and build paths mapped away.
+#   --no-checks stops once the package is made (check-reproducible.sh builds with it).
+# The package's times come from SOURCE_DATE_EPOCH; when it is not set, it is the time of the
+# last commit, or, outside a git checkout, the date of the latest entry of
+# packaging/debian/changelog.in.
 set -uo pipefail
 
+checks=1
+if [[ ${1:-} == --no-checks ]]; then
+  checks=0
+  shift
+fi
 if (($# < 1)); then
-  echo "usage: $0 BUILD_DIR [CMAKE_OPTION...]" >&2
+  echo "usage: $0 [--no-checks] BUILD_DIR [CMAKE_OPTION...]" >&2
   exit 2
 fi
-root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+# Physical paths: dpkg-buildflags maps the physical working directory away.
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd -P)
 build=$1
 shift
 
@@ -23,7 +35,7 @@ finish() {
     echo "check-package: FAIL (${#failures[@]}): ${failures[*]}"
     exit 1
   fi
-  echo "check-package: PASS ($deb)"
+  echo "check-package: PASS ($deb, ${SECONDS} s)"
   exit 0
 }
 
@@ -42,12 +54,59 @@ if ((${#missing[@]})); then
     || { echo "check-package: FAIL: could not install ${missing[*]}"; exit 1; }
 fi
 
+# The time given to every file of the package, and to the resources compiled into the program.
+if [[ -z ${SOURCE_DATE_EPOCH:-} ]]; then
+  if command -v git >/dev/null &&
+     [[ $(git -C "$root" rev-parse --show-toplevel 2>/dev/null) == "$root" ]]; then
+    SOURCE_DATE_EPOCH=$(git -C "$root" log -1 --format=%ct)
+    epoch_from="the last commit"
+  else
+    # The trailer line of the first (latest) entry: " -- Name <address>  DATE".
+    changed=$(sed -n 's/^ -- .*>  //p' "$root/packaging/debian/changelog.in" | head -n 1)
+    SOURCE_DATE_EPOCH=$(date -u -d "$changed" +%s) \
+      || { echo "check-package: FAIL: no date in packaging/debian/changelog.in"; exit 1; }
+    epoch_from="the changelog (not a git checkout)"
+  fi
+else
+  epoch_from="the environment"
+fi
+export SOURCE_DATE_EPOCH
+echo "SOURCE_DATE_EPOCH=$SOURCE_DATE_EPOCH ($(date -u -d "@$SOURCE_DATE_EPOCH" '+%F %T'), from $epoch_from)"
+
+# Debian's compiler and linker flags: -O2 -g, fortified functions, stack protector, relro and
+# bind-now (PIE is the compiler's default); -ffile-prefix-map maps the source tree to ".".
+buildflag() { (cd "$root" && DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get "$1"); }
+cxxflags="$(buildflag CPPFLAGS) $(buildflag CXXFLAGS)"
+ldflags=$(buildflag LDFLAGS)
+mkdir -p "$build" || { echo "check-package: FAIL: cannot make $build"; exit 1; }
+build=$(cd "$build" && pwd -P)
+[[ $build == "$root"/* ]] || cxxflags+=" -ffile-prefix-map=$build=build"
+# The answers depend on exact extended-precision arithmetic: no flag may loosen it.
+for flag in $cxxflags $ldflags; do
+  case $flag in
+    -Ofast | -ffast-math | -funsafe-math-optimizations | -ffinite-math-only | -fassociative-math | \
+    -freciprocal-math | -fno-signed-zeros | -fno-trapping-math | -ffp-contract=fast | \
+    -fcx-limited-range | -fexcess-precision=* | -ffloat-store | -mfpmath=* | -mpc32 | -mpc64 | \
+    -mpc80 | -mno-80387 | -m128bit-long-double | -mlong-double-*)
+      echo "check-package: FAIL: the build flags hold $flag, which changes floating-point results"
+      exit 1 ;;
+  esac
+done
+echo "CXXFLAGS: $cxxflags"
+echo "LDFLAGS: $ldflags"
+
+package_flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS=$cxxflags"
+               "-DCMAKE_EXE_LINKER_FLAGS=$ldflags")
 if [[ ! -f $build/CMakeCache.txt ]]; then
   step "configuring $build"
   cmake --preset ci -S "$root" -B "$build" -DORVANTA_BUILD_TESTS=OFF -DORVANTA_BUILD_BENCH=OFF "$@" \
+        "${package_flags[@]}" >/dev/null \
+    || { echo "check-package: FAIL: configure"; exit 1; }
+else
+  step "setting the package's flags in $build"
+  cmake -S "$root" -B "$build" "$@" "${package_flags[@]}" >/dev/null \
     || { echo "check-package: FAIL: configure"; exit 1; }
 fi
-build=$(cd "$build" && pwd)
 
 step "building"
 cmake --build "$build" || { echo "check-package: FAIL: build"; exit 1; }
@@ -59,20 +118,42 @@ debs=("$build"/orvanta_*.deb)
 deb=${debs[0]}
 [[ -f $deb ]] || { echo "check-package: FAIL: no orvanta_*.deb in $build"; exit 1; }
 dpkg-deb --field "$deb" Package Version Depends
+((checks)) || finish
 
 step "lintian"
-# Errors, warnings and information tags are shown; only errors fail the check.
-lintian --fail-on error --display-info "$deb" || fail "lintian reports errors"
+# Errors, warnings and information tags are shown; errors and warnings fail the check, and so
+# do the information tags of a binary built without Debian's hardening flags.
+lintian_output=$(lintian --pedantic --display-info --fail-on error,warning "$deb" 2>&1) \
+  || fail "lintian reports errors or warnings"
+grep -v '^running with root privileges' <<<"$lintian_output"
+unhardened=$(grep -oE '^[EWIP]: [^ ]+ hardening-[a-z-]+' <<<"$lintian_output" | sed 's/.* //' | sort -u)
+[[ -z $unhardened ]] || fail "lintian: ${unhardened//$'\n'/ }"
 
 staging=$(mktemp -d)
 trap 'rm -rf "$staging"' EXIT
 dpkg -x "$deb" "$staging" || { fail "dpkg -x"; finish; }
 usr=$staging/usr
 
+step "licence"
+# The Expat text of the copyright file is the text of LICENSE, under the same notice.
+notice=$(sed -n 's/^Copyright: /Copyright (c) /p' "$usr/share/doc/orvanta/copyright")
+licence_text=$(awk 'previous == "" && $0 == "License: Expat" { text = 1; previous = $0; next }
+                    text && /^ / { line = substr($0, 2); print (line == "." ? "" : line); next }
+                    { text = 0; previous = $0 }' "$usr/share/doc/orvanta/copyright")
+[[ $(sed -n 3p "$root/LICENSE") == "$notice" ]] \
+  || fail "LICENSE does not give the notice of the copyright file ($notice)"
+[[ $(tail -n +5 "$root/LICENSE") == "$licence_text" ]] \
+  || fail "the copyright file's Expat text is not the text of LICENSE"
+
 step "installed orvanta-convert"
 answer=$(LC_ALL=C.UTF-8 "$usr/bin/orvanta-convert" Temperature F2C 212)
 echo "$answer"
 [[ $answer == "212.0º F = 100.0º C" ]] || fail "orvanta-convert Temperature F2C 212 gave '$answer'"
+# The command's own test, on the packaged build: its digits, errors and overflow.
+if [[ -f $root/tests/tools/command_test.sh ]]; then
+  LC_ALL=C.UTF-8 bash "$root/tests/tools/command_test.sh" "$usr/bin/orvanta-convert" \
+    || fail "tests/tools/command_test.sh on the installed orvanta-convert"
+fi
 
 step "manual pages"
 for page in "$usr"/share/man/man1/*.1.gz; do
@@ -93,8 +174,20 @@ echo "orvanta-convert \"Linear Measure\" Mi<TAB> -> $completed"
 
 if [[ -x $usr/bin/orvanta ]]; then
   step "desktop entry, AppStream data, icon"
-  desktop-file-validate "$usr/share/applications/orvanta.desktop" || fail "desktop entry"
-  appstreamcli validate --no-net "$usr"/share/metainfo/*.metainfo.xml || fail "AppStream data"
+  metainfo=("$usr"/share/metainfo/*.metainfo.xml)
+  id=$(sed -n 's|^ *<id>\(.*\)</id>$|\1|p' "${metainfo[0]}")
+  echo "AppStream ID: $id"
+  desktop=$usr/share/applications/$id.desktop
+  [[ -f $desktop ]] || fail "no desktop entry named after the AppStream ID ($id.desktop)"
+  desktop-file-validate "$desktop" || fail "desktop entry"
+  appstreamcli validate --no-net "${metainfo[@]}" || fail "AppStream data"
+  # The tree as installed: the <launchable> names the desktop entry that is there.
+  appstreamcli validate-tree --no-net "$staging" || fail "AppStream data of the installed tree"
+  # The window program gives the same name as its desktop file name (a UTF-16 string literal),
+  # by which desktops match its windows to the entry.
+  utf16=$(printf '%s' "$id" | sed 's/[.]/\\./g; s/\(\\\.\|.\)/\1\\x00/g')
+  LC_ALL=C grep -qaP "$utf16" "$usr/bin/orvanta" \
+    || fail "orvanta does not set its desktop file name to $id"
   for size in 16 22 24 32 48 64 128 256; do
     [[ -f $usr/share/icons/hicolor/${size}x${size}/apps/orvanta.png ]] || fail "no ${size}x${size} icon"
   done
