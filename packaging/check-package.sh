@@ -71,6 +71,9 @@ else
   epoch_from="the environment"
 fi
 export SOURCE_DATE_EPOCH
+# CPack gives the members of the .deb the modes its files get, as dpkg-buildpackage builds under
+# umask 022.
+umask 022
 echo "SOURCE_DATE_EPOCH=$SOURCE_DATE_EPOCH ($(date -u -d "@$SOURCE_DATE_EPOCH" '+%F %T'), from $epoch_from)"
 
 # Debian's compiler and linker flags: -O2 -g, fortified functions, stack protector, relro and
