@@ -71,8 +71,7 @@ else
   epoch_from="the environment"
 fi
 export SOURCE_DATE_EPOCH
-# CPack gives the members of the .deb the modes its files get, as dpkg-buildpackage builds under
-# umask 022.
+# The members of the .deb take their modes from the umask; dpkg-buildpackage builds under 022 too.
 umask 022
 echo "SOURCE_DATE_EPOCH=$SOURCE_DATE_EPOCH ($(date -u -d "@$SOURCE_DATE_EPOCH" '+%F %T'), from $epoch_from)"
 
