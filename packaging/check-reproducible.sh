@@ -67,7 +67,7 @@ fi
 # Hints at where the two differ, as far as the tools of the build show it.
 keep=1
 echo "== the packages differ: $a $b"
-echo "bytes that differ: $(cmp -l "$a" "$b" | wc -l) (sizes $(stat -c %s "$a") and $(stat -c %s "$b"))"
+echo "bytes that differ: $(cmp -l "$a" "$b" 2>/dev/null | wc -l) (sizes $(stat -c %s "$a") and $(stat -c %s "$b"))"
 diff <(ar tv "$a") <(ar tv "$b") | sed 's/^/ar: /'
 diff <(dpkg-deb --info "$a") <(dpkg-deb --info "$b") | sed 's/^/control: /'
 diff <(dpkg-deb --contents "$a") <(dpkg-deb --contents "$b") | sed 's/^/data: /'
@@ -76,9 +76,12 @@ dpkg-deb --raw-extract "$a" "$work/unpacked/a"
 dpkg-deb --raw-extract "$b" "$work/unpacked/b"
 diff -rq "$work/unpacked/a" "$work/unpacked/b" | grep -v '^Files ' | sed 's/^/data: /'
 diff -rq "$work/unpacked/a" "$work/unpacked/b" | grep '^Files ' | while read -r _ left _ right _; do
-  echo "differs: ${left#"$work/unpacked/a/"}"
+  echo "differs: ${left#"$work/unpacked/a/"} ($(cmp -l "$left" "$right" 2>/dev/null | wc -l) bytes)"
   if [[ $(head -c 4 "$left") == $'\x7fELF' ]]; then
-    diff <(readelf --notes "$left" | grep 'Build ID') <(readelf --notes "$right" | grep 'Build ID')
+    # When the build IDs are all that differs, the debug information that was stripped away
+    # differed, most often by a build path that -ffile-prefix-map did not map.
+    diff <(readelf --notes "$left" | grep 'Build ID') <(readelf --notes "$right" | grep 'Build ID') |
+      sed -n 's/^\([<>]\) *Build ID:/  build ID \1/p'
     diff <(readelf -SW "$left" | sed -n 's/^ *\[ *[0-9]*\] *//p' | awk '{print $1, $5}') \
          <(readelf -SW "$right" | sed -n 's/^ *\[ *[0-9]*\] *//p' | awk '{print $1, $5}') |
       sed 's/^/  section sizes: /'
