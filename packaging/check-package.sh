@@ -63,7 +63,7 @@ if [[ -z ${SOURCE_DATE_EPOCH:-} ]]; then
   else
     # The trailer line of the first (latest) entry: " -- Name <address>  DATE".
     changed=$(sed -n 's/^ -- .*>  //p' "$root/packaging/debian/changelog.in" | head -n 1)
-    SOURCE_DATE_EPOCH=$(date -u -d "$changed" +%s) \
+    [[ -n $changed ]] && SOURCE_DATE_EPOCH=$(date -u -d "$changed" +%s) \
       || { echo "check-package: FAIL: no date in packaging/debian/changelog.in"; exit 1; }
     epoch_from="the changelog (not a git checkout)"
   fi
