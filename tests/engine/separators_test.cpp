@@ -3,6 +3,7 @@
 
 #include <clocale>
 #include <cstdlib>
+#include <filesystem>
 #include <locale.h>
 #include <optional>
 #include <string>
@@ -63,7 +64,8 @@ protected:
   }
   static void TearDownTestSuite() {
     unsetenv("LOCPATH");
-    std::system(("rm -rf " + folder_).c_str());
+    std::error_code ignored;
+    std::filesystem::remove_all(folder_, ignored);
   }
   static std::string folder_;
 };
