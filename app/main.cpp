@@ -4,10 +4,10 @@
 #include "orvanta/app/list_style.h"
 #include "orvanta/app/main_window.h"
 #include "orvanta/app/window_services.h"
+#include "orvanta/dialogs/random_generator.h"
 #include "orvanta/engine/extended.h"
-#include "orvanta/windows/fonts.h"
-#include "orvanta/windows/look.h"
-#include "orvanta/windows/random_generator.h"
+#include "orvanta/widgets/fonts.h"
+#include "orvanta/widgets/look.h"
 
 #include <QIcon>
 
@@ -28,7 +28,7 @@ QIcon ApplicationIcon() {
 
 int main(int argc, char** argv) {
   orvanta::engine::InitArithmetic();
-  orvanta::windows::SeedRandomFromClock();
+  orvanta::dialogs::SeedRandomFromClock();
   orvanta::app::TDesktopServices services;
   std::optional<orvanta::app::TOrvantaApplication> application;
   {
@@ -37,11 +37,11 @@ int main(int argc, char** argv) {
   }
   QApplication::setWindowIcon(ApplicationIcon());
   QGuiApplication::setDesktopFileName(QStringLiteral("org.example.orvanta"));
-  orvanta::windows::RegisterFontSubstitutes();
+  orvanta::widgets::RegisterFontSubstitutes();
   orvanta::app::InstallListStyle();
   // Each window sets the layout palette itself; this is for what no window of ours owns, such
   // as a value field's context menu.
-  QApplication::setPalette(orvanta::windows::LayoutPalette());
+  QApplication::setPalette(orvanta::widgets::LayoutPalette());
   orvanta::app::TfrmOrvantaMain frmOrvantaMain(services);
   frmOrvantaMain.show();
   // The loop ends when the main window closes (Qt quits on the last window closed), with 0.

@@ -10,7 +10,7 @@ set -euo pipefail
 
 build_dir=${1:-build/default}
 seconds=${2:-10}
-harness="$build_dir/tests/windows/info_windows_harness"
+harness="$build_dir/tests/dialogs/info_windows_harness"
 if [[ ! -x "$harness" ]]; then
   echo "about_cpu.sh: $harness not found; build the target info_windows_harness first" >&2
   exit 1

@@ -4,7 +4,7 @@
 #include <QApplication>
 #include <QStyleOptionComplex>
 
-#include "orvanta/windows/look.h"
+#include "orvanta/widgets/look.h"
 
 namespace orvanta::app {
 
@@ -15,7 +15,7 @@ constexpr int kFrame = 2;
 
 }  // namespace
 
-TListStyle::TListStyle() : QProxyStyle(QString::fromLatin1(windows::LayoutStyle)) {}
+TListStyle::TListStyle() : QProxyStyle(QString::fromLatin1(widgets::LayoutStyle)) {}
 
 QRect TListStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option,
                                  SubControl subControl, const QWidget* widget) const {

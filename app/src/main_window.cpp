@@ -17,7 +17,7 @@
 #include "orvanta/engine/categories.h"
 #include "orvanta/engine/temperature.h"
 #include "orvanta/settings/selection_store.h"
-#include "orvanta/windows/dialog_frame.h"
+#include "orvanta/widgets/dialog_frame.h"
 
 namespace orvanta::app {
 
@@ -57,7 +57,7 @@ TfrmOrvantaMain::TfrmOrvantaMain(TWindowServices& services, QWidget* parent)
   connect(altF4, &QShortcut::activated, this, &QWidget::close);
 
   RunGuarded(services_, this, [this] { FormCreate(this); });
-  windows::CenterOnScreen(this);
+  widgets::CenterOnScreen(this);
   controls_.Panes[0].SourceList->setFocus();
 }
 

@@ -16,8 +16,8 @@
 #include "orvanta/app/fonts.h"
 #include "orvanta/app/window_services.h"
 #include "orvanta/engine/categories.h"
-#include "orvanta/windows/bevel.h"
-#include "orvanta/windows/look.h"
+#include "orvanta/widgets/bevel.h"
+#include "orvanta/widgets/look.h"
 
 namespace orvanta::app {
 
@@ -189,7 +189,7 @@ QAccessibleInterface* BevelAccessible(const QString& className, QObject* object)
 
 void TBevel::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  windows::DrawBevel(painter, rect(), windows::BevelShadow, windows::BevelHighlight);  // sunken
+  widgets::DrawBevel(painter, rect(), widgets::BevelShadow, widgets::BevelHighlight);  // sunken
 }
 
 TMainWindowControls BuildMainWindowLayout(QWidget& window) {
@@ -200,7 +200,7 @@ TMainWindowControls BuildMainWindowLayout(QWidget& window) {
                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
   window.resize(ClientWidth, ClientHeight);
   window.setAutoFillBackground(true);
-  window.setPalette(windows::LayoutPalette());
+  window.setPalette(widgets::LayoutPalette());
   SetColour(&window, QPalette::Window, Silver);
   window.setFont(LayoutFont(LayoutFace, 11, false));
   window.setAccessibleName(QString::fromLatin1(ApplicationTitle));

@@ -7,8 +7,8 @@
 #include <QKeyEvent>
 
 #include "orvanta/app/window_services.h"
-#include "orvanta/windows/dialog_frame.h"
-#include "orvanta/windows/look.h"
+#include "orvanta/widgets/dialog_frame.h"
+#include "orvanta/widgets/look.h"
 
 namespace orvanta::app {
 
@@ -18,7 +18,7 @@ std::unique_ptr<TCopyableMessageBox> MakeBox(QWidget* owner, QMessageBox::Icon i
                                              const QString& title, const QString& text) {
   auto box = std::make_unique<TCopyableMessageBox>(owner);
   // A window of its own, so it does not take its owner's palette.
-  box->setPalette(windows::LayoutPalette());
+  box->setPalette(widgets::LayoutPalette());
   box->setIcon(icon);
   box->setWindowTitle(title);
   box->setTextFormat(Qt::PlainText);
@@ -55,7 +55,7 @@ void TCopyableMessageBox::keyPressEvent(QKeyEvent* event) {
 
 void TCopyableMessageBox::showEvent(QShowEvent* event) {
   QMessageBox::showEvent(event);
-  windows::CenterOnScreen(this);
+  widgets::CenterOnScreen(this);
 }
 
 std::unique_ptr<TCopyableMessageBox> MakeInformationBox(QWidget* owner, const QString& text) {

@@ -4,7 +4,7 @@
 #include <QApplication>
 
 #include "orvanta/app/message_boxes.h"
-#include "orvanta/windows/info_windows.h"
+#include "orvanta/dialogs/info_windows.h"
 
 namespace orvanta::app {
 
@@ -18,9 +18,9 @@ void TDesktopServices::ShowError(QWidget* owner, const QString& text) {
 
 void TDesktopServices::Beep() { QApplication::beep(); }
 
-void TDesktopServices::ShowHelp(QWidget* owner) { windows::ShowHelp(owner); }
+void TDesktopServices::ShowHelp(QWidget* owner) { dialogs::ShowHelp(owner); }
 
-void TDesktopServices::ShowAbout(QWidget* owner) { windows::ShowAbout(owner); }
+void TDesktopServices::ShowAbout(QWidget* owner) { dialogs::ShowAbout(owner); }
 
 engine::TSeparators TDesktopServices::ReadSeparators() { return engine::ReadSystemSeparators(); }
 

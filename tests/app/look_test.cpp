@@ -10,10 +10,10 @@
 
 #include "main_window_fixture.h"
 #include "orvanta/app/message_boxes.h"
-#include "orvanta/windows/coalesced_timer.h"
-#include "orvanta/windows/look.h"
-#include "orvanta/windows/orvanta_about.h"
-#include "orvanta/windows/orvanta_help.h"
+#include "orvanta/dialogs/orvanta_about.h"
+#include "orvanta/dialogs/orvanta_help.h"
+#include "orvanta/widgets/coalesced_timer.h"
+#include "orvanta/widgets/look.h"
 
 namespace {
 
@@ -143,10 +143,10 @@ class LookTest : public QObject, orvanta::app::testing::TMainWindowFixture {
         }
         return window;
       case Shown::Help:
-        window = std::make_unique<orvanta::windows::TBtnBottomDlg>(nullptr);
+        window = std::make_unique<orvanta::dialogs::TBtnBottomDlg>(nullptr);
         break;
       case Shown::About: {
-        auto about = std::make_unique<orvanta::windows::TfrmAbout>(nullptr);
+        auto about = std::make_unique<orvanta::dialogs::TfrmAbout>(nullptr);
         about->Timer1->stop();  // before the first tick: the margins stay plain black
         window = std::move(about);
         break;
@@ -175,12 +175,12 @@ private slots:
     const auto* style = qobject_cast<const QProxyStyle*>(QApplication::style());
     QVERIFY(style != nullptr);
     QCOMPARE(style->baseStyle()->name().toLower(),
-             QString::fromLatin1(orvanta::windows::LayoutStyle).toLower());
+             QString::fromLatin1(orvanta::widgets::LayoutStyle).toLower());
   }
 
   // The layout palette leaves nothing to be resolved from the desktop's.
   void layoutPaletteSetsEveryRole() {
-    const QPalette& palette = orvanta::windows::LayoutPalette();
+    const QPalette& palette = orvanta::widgets::LayoutPalette();
     for (const QPalette::ColorGroup group : kGroups) {
       for (int role = 0; role < QPalette::NColorRoles; ++role) {
         QVERIFY2(palette.isBrushSet(group, static_cast<QPalette::ColorRole>(role)),

@@ -32,7 +32,7 @@ protected:
   static void SetUpProgram() {
     QStandardPaths::setTestModeEnabled(true);
     engine::InitArithmetic();
-    windows::RegisterFontSubstitutes();
+    widgets::RegisterFontSubstitutes();
     InstallListStyle();
   }
 

@@ -1,14 +1,14 @@
-// The faces and colours the main window is laid out in; windows::RegisterFontSubstitutes
+// The faces and colours the main window is laid out in; widgets::RegisterFontSubstitutes
 // registers the installed faces of matching metrics that stand in for the faces.
 #pragma once
 
 #include <QColor>
 
-#include "orvanta/windows/fonts.h"
+#include "orvanta/widgets/fonts.h"
 
 namespace orvanta::app {
 
-using windows::LayoutFont;
+using widgets::LayoutFont;
 
 inline constexpr char LayoutFace[] = "Arial";
 inline constexpr char WindowFace[] = "MS Sans Serif";  // the window font from FormCreate on

@@ -33,7 +33,7 @@ public:
   virtual settings::TRegistryBackend& Registry() = 0;
 };
 
-// The real thing: Qt message boxes, the platform beep, the windows library, the user's locale.
+// The real thing: Qt message boxes, the platform beep, the dialogs library, the user's locale.
 class TDesktopServices final : public TWindowServices {
 public:
   void ShowInformation(QWidget* owner, const QString& text) override;

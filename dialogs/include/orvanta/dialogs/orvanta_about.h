@@ -1,0 +1,62 @@
+// OrvantaAbout: the About window. Product name, version, copyright line and picture on a silver
+// panel; in the black margins around it a 1 ms timer keeps setting random coloured and black
+// points; an "e-mail" label hands a mailto: link to the desktop.
+#pragma once
+
+#include <QImage>
+
+#include <functional>
+
+#include "orvanta/widgets/dialog_frame.h"
+
+class QLabel;
+class QPushButton;
+class QUrl;
+
+namespace orvanta::widgets {
+class CoalescedTimer;
+}
+
+namespace orvanta::dialogs {
+
+class TfrmAbout : public widgets::TFixedDialog {
+  Q_OBJECT
+
+public:
+  // Hands a URL to the desktop; the result is not looked at.
+  using UrlOpener = std::function<void(const QUrl&)>;
+
+  explicit TfrmAbout(QWidget* owner);
+
+  // Replaces the desktop's URL handler (QDesktopServices::openUrl) for the e-mail link.
+  void setUrlOpener(UrlOpener opener);
+
+  QWidget* Panel1;
+  QPushButton* OKButton;
+  QLabel* Version;
+  QLabel* Copyright;
+  widgets::CoalescedTimer* Timer1;  // 1 ms ticks, delivered in batches (see CoalescedTimer)
+  QLabel* Label5;
+  QLabel* lblemail;
+  QLabel* Image1;
+
+  void OKButtonClick();
+  void Timer1Timer();
+  void lblemailClick();
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+private:
+  void SetPoint(int x, int y, QRgb colour);
+
+  // What the window's own surface shows. Points are set here by the timer and only ever
+  // painted; a new exposure of the window clears it to black again.
+  QImage surface_;
+  UrlOpener openUrl_;
+  bool emailPressed_ = false;
+};
+
+}  // namespace orvanta::dialogs

@@ -1,0 +1,29 @@
+// OrvantaHelp: the Help window, a fixed text of usage instructions in an editable memo. Each
+// opening is a new window, so whatever was typed into the text is gone the next time.
+#pragma once
+
+#include <QStringList>
+
+#include "orvanta/widgets/dialog_frame.h"
+
+class QPlainTextEdit;
+class QPushButton;
+
+namespace orvanta::dialogs {
+
+// The 29 lines of the Help text, exactly as the memo shows them.
+const QStringList& HelpTextLines();
+
+class TBtnBottomDlg : public widgets::TFixedDialog {
+  Q_OBJECT
+
+public:
+  explicit TBtnBottomDlg(QWidget* owner);
+
+  QPushButton* OKBtn;
+  QPlainTextEdit* Memo1;
+
+  void OKBtnClick();
+};
+
+}  // namespace orvanta::dialogs

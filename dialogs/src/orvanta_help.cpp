@@ -1,0 +1,87 @@
+// OrvantaHelp: the Help window.
+#include "orvanta/dialogs/orvanta_help.h"
+
+#include <QPlainTextEdit>
+
+#include "orvanta/widgets/fonts.h"
+#include "orvanta/widgets/glyph_button.h"
+
+namespace orvanta::dialogs {
+
+using widgets::LayoutFont;
+using widgets::MakeOkButton;
+
+const QStringList& HelpTextLines() {
+  // Leading and trailing spaces are part of the text.
+  static const QStringList lines = {
+      QStringLiteral("\"Orvanta\" allows you to convert values in "),
+      QStringLiteral("the following six categories: Weights, Linear Measure, "),
+      QStringLiteral("Liquid Volume, Area Measure, Dry Volume, and Cubic "),
+      QStringLiteral("Measure."),
+      QString(),
+      QStringLiteral("To convert a value from one unit of weight or "),
+      QStringLiteral("measurement to another, follow these steps:"),
+      QString(),
+      QStringLiteral("1. Select the type of unit of weight or measurement "),
+      QStringLiteral("    from which you want to convert from the drop-down"),
+      QStringLiteral("    list below the \"Convert\" label in the appropriate "),
+      QStringLiteral("    section."),
+      QString(),
+      QStringLiteral("2. Select the type of unit of weight or measurement "),
+      QStringLiteral("    from which you want to convert to from the drop-down "),
+      QStringLiteral("    list below the \"To\" label in the appropriate section."),
+      QString(),
+      QStringLiteral("3. Enter the value you want to convert from in the edit "),
+      QStringLiteral("    box below the \"Value to convert\" label."),
+      QString(),
+      QStringLiteral("4. Select the corresponding \"Convert ...\" button."),
+      QString(),
+      QStringLiteral("The answer will display in a message dialog box."),
+      QString(),
+      QStringLiteral("There is also a \"bonus\" temperature converter at the "),
+      QStringLiteral("lower left corner of the form. Select the radio button "),
+      QStringLiteral("converting in the desired direction, enter a value in the "),
+      QStringLiteral("edit box to the right, and then select the \"Convert Temp\" "),
+      QStringLiteral("button."),
+  };
+  return lines;
+}
+
+TBtnBottomDlg::TBtnBottomDlg(QWidget* owner) : TFixedDialog(owner, QSize(362, 433)) {
+  setObjectName(QStringLiteral("BtnBottomDlg"));
+  setWindowTitle(QStringLiteral("How to use \"Orvanta\""));
+
+  setFont(LayoutFont("MS Sans Serif", 11, true));
+  QPalette colours = palette();
+  colours.setColor(QPalette::Window, colours.color(QPalette::Button));
+  colours.setColor(QPalette::WindowText, Qt::black);
+  colours.setColor(QPalette::ButtonText, Qt::black);
+  colours.setColor(QPalette::Text, Qt::black);
+  setPalette(colours);
+
+  OKBtn = MakeOkButton(this);
+  OKBtn->setObjectName(QStringLiteral("OKBtn"));
+  OKBtn->setGeometry(142, 404, 77, 27);
+
+  Memo1 = new QPlainTextEdit(this);
+  Memo1->setObjectName(QStringLiteral("Memo1"));
+  Memo1->setGeometry(2, 0, 357, 401);
+  QPalette memoColours = Memo1->palette();
+  memoColours.setColor(QPalette::Base, QColor(0, 255, 255));
+  Memo1->setPalette(memoColours);
+  Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  Memo1->setTabChangesFocus(true);
+  Memo1->setPlainText(HelpTextLines().join(QLatin1Char('\n')));
+  Memo1->setAccessibleName(QStringLiteral("Instructions"));
+
+  setTabOrder(OKBtn, Memo1);
+  OKBtn->setFocus();
+
+  connect(OKBtn, &QPushButton::clicked, this, &TBtnBottomDlg::OKBtnClick);
+}
+
+void TBtnBottomDlg::OKBtnClick() { accept(); }
+
+}  // namespace orvanta::dialogs

@@ -1,0 +1,47 @@
+// A silver panel framed by a lowered outer and a raised inner bevel.
+#include "orvanta/widgets/bevel_panel.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QPainter>
+
+#include "orvanta/widgets/bevel.h"
+
+namespace orvanta::widgets {
+
+namespace {
+
+const QColor kSilver(192, 192, 192);
+
+// A panel holds other controls: assistive technology sees a pane without a name of its own (Qt
+// would call a plain widget a window's client area); its bevels are only its border.
+QAccessibleInterface* PanelAccessible(const QString& className, QObject* object) {
+  if (className != QLatin1String(BevelPanel::staticMetaObject.className())) {
+    return nullptr;
+  }
+  return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Pane);
+}
+
+}  // namespace
+
+void DrawBevel(QPainter& painter, const QRect& rect, const QColor& topLeft,
+               const QColor& bottomRight) {
+  painter.fillRect(rect.left(), rect.top(), rect.width(), 1, topLeft);
+  painter.fillRect(rect.left(), rect.top(), 1, rect.height(), topLeft);
+  painter.fillRect(rect.left(), rect.bottom(), rect.width(), 1, bottomRight);
+  painter.fillRect(rect.right(), rect.top(), 1, rect.height(), bottomRight);
+}
+
+BevelPanel::BevelPanel(QWidget* parent) : QWidget(parent) {
+  QAccessible::installFactory(PanelAccessible);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void BevelPanel::paintEvent(QPaintEvent* /*event*/) {
+  QPainter painter(this);
+  painter.fillRect(rect(), kSilver);
+  DrawBevel(painter, rect(), BevelShadow, BevelHighlight);                     // outer, lowered
+  DrawBevel(painter, rect().adjusted(1, 1, -1, -1), BevelHighlight, BevelShadow);  // inner, raised
+}
+
+}  // namespace orvanta::widgets
