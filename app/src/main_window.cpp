@@ -11,13 +11,13 @@
 
 #include "orvanta/app/access_keys.h"
 #include "orvanta/app/error_boundary.h"
-#include "orvanta/app/fonts.h"
 #include "orvanta/app/input_filter.h"
 #include "orvanta/app/window_services.h"
 #include "orvanta/engine/categories.h"
 #include "orvanta/engine/temperature.h"
 #include "orvanta/settings/selection_store.h"
 #include "orvanta/widgets/dialog_frame.h"
+#include "orvanta/widgets/look.h"
 
 namespace orvanta::app {
 
@@ -98,7 +98,7 @@ void TfrmOrvantaMain::FormCreate(QObject*) {
   RestoreSelections();
   setFixedSize(size());
   QFont windowFont = font();
-  windowFont.setFamilies({QString::fromLatin1(WindowFace)});
+  windowFont.setFamilies({QString::fromLatin1(widgets::WindowFace)});
   setFont(windowFont);
   // Qt scales the layout on denser screens by itself and shows no scroll bars on a plain
   // widget, so there is nothing to switch for either.

@@ -13,13 +13,19 @@
 #include <QRadioButton>
 #include <vector>
 
-#include "orvanta/app/fonts.h"
 #include "orvanta/app/window_services.h"
 #include "orvanta/engine/categories.h"
 #include "orvanta/widgets/bevel.h"
+#include "orvanta/widgets/fonts.h"
 #include "orvanta/widgets/look.h"
 
 namespace orvanta::app {
+
+using widgets::LayoutFace;
+using widgets::LayoutFont;
+using widgets::Navy;
+using widgets::Purple;
+using widgets::Silver;
 
 namespace {
 

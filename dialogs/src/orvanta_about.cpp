@@ -20,6 +20,7 @@
 #include "orvanta/widgets/coalesced_timer.h"
 #include "orvanta/widgets/fonts.h"
 #include "orvanta/widgets/glyph_button.h"
+#include "orvanta/widgets/look.h"
 
 // The resources live in a static library; nothing else would pull them into the program.
 static void InitAboutResources() { Q_INIT_RESOURCE(about); }
@@ -27,14 +28,16 @@ static void InitAboutResources() { Q_INIT_RESOURCE(about); }
 namespace orvanta::dialogs {
 
 using widgets::BevelPanel;
+using widgets::Blue;
 using widgets::CoalescedTimer;
+using widgets::LayoutFace;
 using widgets::LayoutFont;
 using widgets::MakeOkButton;
+using widgets::Navy;
+using widgets::ProductFace;
+using widgets::WindowFace;
 
 namespace {
-
-const QColor kNavy(0, 0, 128);
-const QColor kBlue(0, 0, 255);
 
 // Every face of the window is bold.
 QFont Face(const char* family, int pixelHeight, bool underline = false) {
@@ -122,7 +125,7 @@ TfrmAbout::TfrmAbout(QWidget* owner)
   InitAboutResources();
   setObjectName(QStringLiteral("frmAbout"));
   setWindowTitle(QStringLiteral("About \"Orvanta\""));
-  setFont(Face("MS Sans Serif", 13));
+  setFont(Face(WindowFace, 13));
   QPalette colours = palette();
   colours.setColor(QPalette::Window, Qt::black);
   colours.setColor(QPalette::WindowText, Qt::black);
@@ -139,21 +142,21 @@ TfrmAbout::TfrmAbout(QWidget* owner)
   OKButton = MakeOkButton(this);
   OKButton->setObjectName(QStringLiteral("OKButton"));
   OKButton->setGeometry(115, 171, 77, 27);
-  OKButton->setFont(Face("MS Sans Serif", 11));
+  OKButton->setFont(Face(WindowFace, 11));
 
   Version = MakeLabel(Panel1, "Version", QString::fromUtf8(about_settings::kVersion),
-                      Face("Arial", 11), kNavy, QPoint(8, 40));
+                      Face(LayoutFace, 11), Navy, QPoint(8, 40));
   Copyright = MakeLabel(Panel1, "Copyright", QString::fromUtf8(about_settings::kCopyright),
-                        Face("Arial", 11), Qt::black, QPoint(8, 56));
+                        Face(LayoutFace, 11), Qt::black, QPoint(8, 56));
 
   Timer1 = new CoalescedTimer(this);
   Timer1->setObjectName(QStringLiteral("Timer1"));
   Timer1->setInterval(1);
 
-  Label5 = MakeLabel(Panel1, "Label5", QStringLiteral("Orvanta"), Face("Bookman Old Style", 27),
-                     kNavy, QPoint(8, 8));
+  Label5 = MakeLabel(Panel1, "Label5", QStringLiteral("Orvanta"), Face(ProductFace, 27), Navy,
+                     QPoint(8, 8));
   lblemail = MakeLabel(Panel1, "lblemail", QStringLiteral("e-mail"),
-                       Face("Bookman Old Style", 16, true), kBlue, QPoint(252, 130));
+                       Face(ProductFace, 16, true), Blue, QPoint(252, 130));
   lblemail->installEventFilter(this);
   // The label's text made Qt build it a static-text interface already; the next query makes the
   // link.

@@ -5,11 +5,14 @@
 
 #include "orvanta/widgets/fonts.h"
 #include "orvanta/widgets/glyph_button.h"
+#include "orvanta/widgets/look.h"
 
 namespace orvanta::dialogs {
 
+using widgets::Aqua;
 using widgets::LayoutFont;
 using widgets::MakeOkButton;
+using widgets::WindowFace;
 
 const QStringList& HelpTextLines() {
   // Leading and trailing spaces are part of the text.
@@ -51,7 +54,7 @@ TBtnBottomDlg::TBtnBottomDlg(QWidget* owner) : TFixedDialog(owner, QSize(362, 43
   setObjectName(QStringLiteral("BtnBottomDlg"));
   setWindowTitle(QStringLiteral("How to use \"Orvanta\""));
 
-  setFont(LayoutFont("MS Sans Serif", 11, true));
+  setFont(LayoutFont(WindowFace, 11, true));
   QPalette colours = palette();
   colours.setColor(QPalette::Window, colours.color(QPalette::Button));
   colours.setColor(QPalette::WindowText, Qt::black);
@@ -67,7 +70,7 @@ TBtnBottomDlg::TBtnBottomDlg(QWidget* owner) : TFixedDialog(owner, QSize(362, 43
   Memo1->setObjectName(QStringLiteral("Memo1"));
   Memo1->setGeometry(2, 0, 357, 401);
   QPalette memoColours = Memo1->palette();
-  memoColours.setColor(QPalette::Base, QColor(0, 255, 255));
+  memoColours.setColor(QPalette::Base, Aqua);
   Memo1->setPalette(memoColours);
   Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -11,10 +11,10 @@
 #include <sstream>
 #include <string>
 
-#include "orvanta/app/fonts.h"
 #include "orvanta/app/list_style.h"
 #include "orvanta/app/main_window.h"
 #include "orvanta/engine/extended.h"
+#include "orvanta/widgets/fonts.h"
 #include "recording_services.h"
 
 namespace orvanta::app::testing {

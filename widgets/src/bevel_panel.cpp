@@ -6,12 +6,11 @@
 #include <QPainter>
 
 #include "orvanta/widgets/bevel.h"
+#include "orvanta/widgets/look.h"
 
 namespace orvanta::widgets {
 
 namespace {
-
-const QColor kSilver(192, 192, 192);
 
 // A panel holds other controls: assistive technology sees a pane without a name of its own (Qt
 // would call a plain widget a window's client area); its bevels are only its border.
@@ -39,7 +38,7 @@ BevelPanel::BevelPanel(QWidget* parent) : QWidget(parent) {
 
 void BevelPanel::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);
-  painter.fillRect(rect(), kSilver);
+  painter.fillRect(rect(), Silver);
   DrawBevel(painter, rect(), BevelShadow, BevelHighlight);                     // outer, lowered
   DrawBevel(painter, rect().adjusted(1, 1, -1, -1), BevelHighlight, BevelShadow);  // inner, raised
 }

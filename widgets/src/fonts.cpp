@@ -4,17 +4,19 @@
 #include <QString>
 #include <QStringList>
 
+#include "orvanta/widgets/look.h"
+
 namespace orvanta::widgets {
 
 void RegisterFontSubstitutes() {
   static const bool registered = [] {
     const QStringList arialMetrics{QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
                                    QStringLiteral("Nimbus Sans")};
-    QFont::insertSubstitutions(QStringLiteral("Arial"), arialMetrics);
-    // A bitmap face with no free twin; the Arial-metric faces come closest in width at the
-    // sizes used, so the captions laid out for it still fit.
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), arialMetrics);
-    QFont::insertSubstitution(QStringLiteral("Bookman Old Style"), QStringLiteral("URW Bookman"));
+    QFont::insertSubstitutions(QString::fromLatin1(LayoutFace), arialMetrics);  // Arial
+    // MS Sans Serif, a bitmap face with no free twin; the Arial-metric faces come closest in
+    // width at the sizes used, so the captions laid out for it still fit.
+    QFont::insertSubstitutions(QString::fromLatin1(WindowFace), arialMetrics);
+    QFont::insertSubstitution(QString::fromLatin1(ProductFace), QStringLiteral("URW Bookman"));
     return true;
   }();
   (void)registered;

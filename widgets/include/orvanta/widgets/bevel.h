@@ -8,11 +8,9 @@ class QPainter;
 
 namespace orvanta::widgets {
 
-inline const QColor BevelShadow{128, 128, 128};
-inline const QColor BevelHighlight{255, 255, 255};
-
 // A frame just inside rect: topLeft on the top and left edges, bottomRight on the bottom and
-// right edges. Shadow then highlight is a sunken box; highlight then shadow a raised one.
+// right edges. Shadow then highlight is a sunken box; highlight then shadow a raised one (the
+// colours are BevelShadow and BevelHighlight of look.h).
 void DrawBevel(QPainter& painter, const QRect& rect, const QColor& topLeft,
                const QColor& bottomRight);
 

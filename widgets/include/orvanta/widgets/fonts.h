@@ -1,5 +1,5 @@
-// The font faces the windows are laid out in, the installed faces that stand in for them, and
-// the fonts of the layouts.
+// The installed faces that stand in for the faces of the layouts (look.h), and the fonts of the
+// layouts.
 #pragma once
 
 #include <QFont>
@@ -7,9 +7,10 @@
 namespace orvanta::widgets {
 
 // Registers the stand-ins with Qt's font matching, once per process (later calls do nothing):
-// "Arial" is drawn in Liberation Sans (Debian fonts-liberation2), which has Arial's metrics,
-// with Arimo and Nimbus Sans (fonts-urw-base35), which share them, next; "MS Sans Serif" in the
-// same faces; "Bookman Old Style" in URW Bookman (fonts-urw-base35). The program calls it at
+// LayoutFace, "Arial", is drawn in Liberation Sans (Debian fonts-liberation2), which has Arial's
+// metrics, with Arimo and Nimbus Sans (fonts-urw-base35), which share them, next; WindowFace,
+// "MS Sans Serif", in the same faces; ProductFace, "Bookman Old Style", in URW Bookman
+// (fonts-urw-base35). The program calls it at
 // start, and every fixed dialog (dialog_frame.h) when it is built.
 void RegisterFontSubstitutes();
 

@@ -1,10 +1,33 @@
-// The style and the palette every window of the program is laid out with, pinned so that a
-// desktop theme (a dark one, say) cannot recolour or restyle the layouts.
+// The look every window of the program is laid out in: its faces, its colours, and the style and
+// palette, pinned so that a desktop theme (a dark one, say) cannot recolour or restyle the
+// layouts.
 #pragma once
+
+#include <QColor>
 
 class QPalette;
 
 namespace orvanta::widgets {
+
+// The faces the layouts are measured in; RegisterFontSubstitutes (fonts.h) has each drawn in an
+// installed face of the same metrics.
+// The main window's titles, heads and buttons; the About window's version and copyright lines.
+inline constexpr char LayoutFace[] = "Arial";
+// The font of each window itself: the Help and About windows', the main window's from FormCreate
+// on.
+inline constexpr char WindowFace[] = "MS Sans Serif";
+// The About window's product name and e-mail link.
+inline constexpr char ProductFace[] = "Bookman Old Style";
+
+// The colours the layouts give their own controls, on top of the palette.
+inline const QColor Silver{192, 192, 192};
+inline const QColor Navy{0, 0, 128};
+inline const QColor Purple{128, 0, 128};
+inline const QColor Blue{0, 0, 255};
+inline const QColor Aqua{0, 255, 255};
+// The edges of a bevel (bevel.h).
+inline const QColor BevelShadow{128, 128, 128};
+inline const QColor BevelHighlight{255, 255, 255};
 
 // The widget style the layouts are measured against: captions, list buttons and frames fit it.
 inline constexpr char LayoutStyle[] = "Fusion";
