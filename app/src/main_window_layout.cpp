@@ -17,6 +17,7 @@
 #include "orvanta/engine/categories.h"
 #include "orvanta/widgets/bevel.h"
 #include "orvanta/widgets/fonts.h"
+#include "orvanta/widgets/label.h"
 #include "orvanta/widgets/look.h"
 
 namespace orvanta::app {
@@ -80,16 +81,12 @@ void SetColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) 
   widget->setPalette(palette);
 }
 
-// Labels fit their size to their text and show the window's colour behind it. A label that
-// labels a control takes the control's accessible name.
-QLabel* MakeLabel(QWidget& window, int number, const QString& text, QPoint at, const QFont& font,
-                  const QColor& colour, QWidget* labelled) {
-  auto* label = new QLabel(text, &window);
-  label->setObjectName(QStringLiteral("Label%1").arg(number));
-  label->setFont(font);
-  SetColour(label, QPalette::WindowText, colour);
-  label->move(at);
-  label->adjustSize();
+// A pane's title or head, named Label1 to Label24 by its number. A label that labels a control
+// takes the control's accessible name.
+QLabel* MakePaneLabel(QWidget& window, int number, const QString& text, QPoint at,
+                      const QFont& font, const QColor& colour, QWidget* labelled) {
+  QLabel* label =
+      widgets::MakeLabel(&window, QStringLiteral("Label%1").arg(number), text, font, colour, at);
   if (labelled != nullptr) {
     label->setBuddy(labelled);
     label->setAccessibleName(labelled->accessibleName());
@@ -220,8 +217,8 @@ TMainWindowControls BuildMainWindowLayout(QWidget& window) {
     const QString title = Title(category);
     TCategoryPane& pane = controls.Panes[i];
     pane.Category = &category;
-    pane.Title = MakeLabel(window, layout.TitleLabel, title, layout.Title,
-                           LayoutFont(LayoutFace, 16, true), Navy, nullptr);
+    pane.Title = MakePaneLabel(window, layout.TitleLabel, title, layout.Title,
+                               LayoutFont(LayoutFace, 16, true), Navy, nullptr);
     // Each head labels the control under it; a screen reader names the control after it.
     pane.SourceList = MakeList(window, Name("cbx", category, "From"), category, layout.SourceList,
                                title + QStringLiteral(", convert from"));
@@ -231,12 +228,12 @@ TMainWindowControls BuildMainWindowLayout(QWidget& window) {
                                 QRect(layout.ValueField, kFieldSize), ValueFieldMaxLength,
                                 title + QStringLiteral(", value to convert"));
     const QFont head = LayoutFont(LayoutFace, 11, true);
-    pane.ConvertHead = MakeLabel(window, layout.ConvertLabel, QStringLiteral("Convert:"),
-                                 layout.ConvertHead, head, Purple, pane.SourceList);
-    pane.ToHead = MakeLabel(window, layout.ToLabel, QStringLiteral("To:"), layout.ToHead, head,
-                            Purple, pane.TargetList);
-    pane.ValueHead = MakeLabel(window, layout.ValueLabel, QStringLiteral("Value to convert:"),
-                               layout.ValueHead, head, Qt::black, pane.ValueField);
+    pane.ConvertHead = MakePaneLabel(window, layout.ConvertLabel, QStringLiteral("Convert:"),
+                                     layout.ConvertHead, head, Purple, pane.SourceList);
+    pane.ToHead = MakePaneLabel(window, layout.ToLabel, QStringLiteral("To:"), layout.ToHead, head,
+                                Purple, pane.TargetList);
+    pane.ValueHead = MakePaneLabel(window, layout.ValueLabel, QStringLiteral("Value to convert:"),
+                                   layout.ValueHead, head, Qt::black, pane.ValueField);
     pane.ConvertButton = MakeColouredButton(window, Name("btn", category, ""), layout.Caption,
                                             layout.Button, Navy);
     tabOrder.insert(tabOrder.end(),

@@ -20,6 +20,7 @@
 #include "orvanta/widgets/coalesced_timer.h"
 #include "orvanta/widgets/fonts.h"
 #include "orvanta/widgets/glyph_button.h"
+#include "orvanta/widgets/label.h"
 #include "orvanta/widgets/look.h"
 
 // The resources live in a static library; nothing else would pull them into the program.
@@ -32,6 +33,7 @@ using widgets::Blue;
 using widgets::CoalescedTimer;
 using widgets::LayoutFace;
 using widgets::LayoutFont;
+using widgets::MakeLabel;
 using widgets::MakeOkButton;
 using widgets::Navy;
 using widgets::ProductFace;
@@ -42,20 +44,6 @@ namespace {
 // Every face of the window is bold.
 QFont Face(const char* family, int pixelHeight, bool underline = false) {
   return LayoutFont(family, pixelHeight, true, underline);
-}
-
-// A label sized to its text, with its own font and text colour, on its parent's background.
-QLabel* MakeLabel(QWidget* parent, const char* objectName, const QString& text, const QFont& font,
-                  const QColor& colour, QPoint position) {
-  auto* label = new QLabel(text, parent);
-  label->setObjectName(QString::fromLatin1(objectName));
-  label->setFont(font);
-  QPalette colours = label->palette();
-  colours.setColor(QPalette::WindowText, colour);
-  label->setPalette(colours);
-  label->move(position);
-  label->adjustSize();
-  return label;
 }
 
 // The e-mail label as assistive technology sees it: a link, named by its text, whose press action
@@ -144,18 +132,20 @@ TfrmAbout::TfrmAbout(QWidget* owner)
   OKButton->setGeometry(115, 171, 77, 27);
   OKButton->setFont(Face(WindowFace, 11));
 
-  Version = MakeLabel(Panel1, "Version", QString::fromUtf8(about_settings::kVersion),
-                      Face(LayoutFace, 11), Navy, QPoint(8, 40));
-  Copyright = MakeLabel(Panel1, "Copyright", QString::fromUtf8(about_settings::kCopyright),
-                        Face(LayoutFace, 11), Qt::black, QPoint(8, 56));
+  Version = MakeLabel(Panel1, QStringLiteral("Version"),
+                      QString::fromUtf8(about_settings::kVersion), Face(LayoutFace, 11), Navy,
+                      QPoint(8, 40));
+  Copyright = MakeLabel(Panel1, QStringLiteral("Copyright"),
+                        QString::fromUtf8(about_settings::kCopyright), Face(LayoutFace, 11),
+                        Qt::black, QPoint(8, 56));
 
   Timer1 = new CoalescedTimer(this);
   Timer1->setObjectName(QStringLiteral("Timer1"));
   Timer1->setInterval(1);
 
-  Label5 = MakeLabel(Panel1, "Label5", QStringLiteral("Orvanta"), Face(ProductFace, 27), Navy,
-                     QPoint(8, 8));
-  lblemail = MakeLabel(Panel1, "lblemail", QStringLiteral("e-mail"),
+  Label5 = MakeLabel(Panel1, QStringLiteral("Label5"), QStringLiteral("Orvanta"),
+                     Face(ProductFace, 27), Navy, QPoint(8, 8));
+  lblemail = MakeLabel(Panel1, QStringLiteral("lblemail"), QStringLiteral("e-mail"),
                        Face(ProductFace, 16, true), Blue, QPoint(252, 130));
   lblemail->installEventFilter(this);
   // The label's text made Qt build it a static-text interface already; the next query makes the
