@@ -6,6 +6,7 @@
 #include "orvanta/app/window_services.h"
 #include "orvanta/dialogs/random_generator.h"
 #include "orvanta/engine/extended.h"
+#include "orvanta/resources/window_icon.h"
 #include "orvanta/widgets/fonts.h"
 #include "orvanta/widgets/look.h"
 
@@ -18,8 +19,9 @@ namespace {
 // The icon built into the program; the desktop entry names the installed one, which is the same.
 QIcon ApplicationIcon() {
   QIcon icon;
-  for (int size : {16, 24, 32, 48, 64}) {
-    icon.addFile(QStringLiteral(":/icons/orvanta-%1.png").arg(size), QSize(size, size));
+  for (const int size : orvanta::resources::WindowIconSizes) {
+    icon.addFile(QString::fromLatin1(orvanta::resources::WindowIconFile).arg(size),
+                 QSize(size, size));
   }
   return icon;
 }

@@ -190,7 +190,9 @@ if [[ -x $usr/bin/orvanta ]]; then
   utf16=$(printf '%s' "$id" | sed 's/[.]/\\./g; s/\(\\\.\|.\)/\1\\x00/g')
   LC_ALL=C grep -qaP "$utf16" "$usr/bin/orvanta" \
     || fail "orvanta does not set its desktop file name to $id"
-  for size in 16 22 24 32 48 64 128 256; do
+  # Every size the icon is drawn in is in the icon theme.
+  for png in "$root"/resources/icons/orvanta-*.png; do
+    size=${png##*/orvanta-}; size=${size%.png}
     [[ -f $usr/share/icons/hicolor/${size}x${size}/apps/orvanta.png ]] || fail "no ${size}x${size} icon"
   done
 fi
