@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# CPU use of the open About window: starts the windows harness under Xvfb, samples the process's
+# CPU use of the open About window: starts info_windows_harness under Xvfb, samples the process's
 # CPU time (user + system, all threads, from /proc/PID/stat) over a window of wall time and prints
 # CPU seconds per wall second. The goal is at most 0.02 (2 % of one core).
 #
