@@ -12,10 +12,10 @@
 #include "orvanta/app/access_keys.h"
 #include "orvanta/app/error_boundary.h"
 #include "orvanta/app/input_filter.h"
+#include "orvanta/app/list_selections.h"
 #include "orvanta/app/window_services.h"
 #include "orvanta/engine/categories.h"
 #include "orvanta/engine/temperature.h"
-#include "orvanta/settings/selection_store.h"
 #include "orvanta/widgets/dialog_frame.h"
 #include "orvanta/widgets/look.h"
 
@@ -109,11 +109,11 @@ void TfrmOrvantaMain::FormCloseQuery(QObject*, bool&) {}  // a close is never re
 void TfrmOrvantaMain::FormClose(QObject*) { SaveSelections(); }
 
 void TfrmOrvantaMain::RestoreSelections() {
-  settings::RestoreSelections(services_.Registry(), SelectionLists());
+  app::RestoreSelections(services_.Registry(), SelectionLists());
 }
 
 void TfrmOrvantaMain::SaveSelections() {
-  settings::SaveSelections(services_.Registry(), SelectionLists());
+  app::SaveSelections(services_.Registry(), SelectionLists());
 }
 
 void TfrmOrvantaMain::ShowInformation(std::string_view text) {

@@ -4,6 +4,7 @@
 #include <QApplication>
 
 #include "orvanta/app/message_boxes.h"
+#include "orvanta/app/registry_location.h"
 #include "orvanta/dialogs/info_windows.h"
 
 namespace orvanta::app {
@@ -25,7 +26,7 @@ void TDesktopServices::ShowAbout(QWidget* owner) { dialogs::ShowAbout(owner); }
 engine::TSeparators TDesktopServices::ReadSeparators() { return engine::ReadSystemSeparators(); }
 
 settings::TRegistryBackend& TDesktopServices::Registry() {
-  if (!registry_) registry_ = settings::OpenCurrentUserRegistry();
+  if (!registry_) registry_ = settings::OpenCurrentUserRegistry(DefaultRegistryFilePath());
   return *registry_;
 }
 

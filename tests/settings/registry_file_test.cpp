@@ -4,8 +4,6 @@
 
 #include <sys/stat.h>
 
-#include <QByteArray>
-
 #include <cstdlib>
 #include <string>
 
@@ -311,18 +309,6 @@ TEST_F(RegistryFile, MakesMissingDirectoriesPrivateAndKeepsAFilesMode) {
   ASSERT_TRUE(registry.CreateKey("Orvanta.ini\\Last Used Source and Dest"));
   ASSERT_EQ(::stat(nested.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 07777, 0640u);
-}
-
-TEST(DefaultRegistryFile, LivesInTheUsersConfigurationDirectory) {
-  const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
-  qputenv("XDG_CONFIG_HOME", "/nonexistent/config-home");
-  const auto path = DefaultRegistryFilePath();
-  if (saved.isNull()) {
-    qunsetenv("XDG_CONFIG_HOME");
-  } else {
-    qputenv("XDG_CONFIG_HOME", saved);
-  }
-  EXPECT_EQ(path, std::filesystem::path("/nonexistent/config-home/orvanta/orvanta.reg"));
 }
 
 }  // namespace

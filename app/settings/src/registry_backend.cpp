@@ -15,11 +15,12 @@ TRegistryValue MakeStringValue(std::string_view text) {
   return value;
 }
 
-std::unique_ptr<TRegistryBackend> OpenCurrentUserRegistry() {
+std::unique_ptr<TRegistryBackend> OpenCurrentUserRegistry(
+    [[maybe_unused]] const std::filesystem::path& registryFile) {
 #ifdef _WIN32
   return std::make_unique<TWindowsRegistry>();
 #else
-  return std::make_unique<TRegistryFile>(DefaultRegistryFilePath());
+  return std::make_unique<TRegistryFile>(registryFile);
 #endif
 }
 

@@ -14,9 +14,6 @@
 #include <string>
 #include <utility>
 
-#include <QStandardPaths>
-#include <QString>
-
 #include "orvanta/settings/reg_document.h"
 
 namespace orvanta::settings {
@@ -287,12 +284,6 @@ bool TRegistryFile::SetValue(std::string_view path, std::string_view name,
   return ChangeStore(path_, [&](TRegDocument& doc) {
     return doc.HasKey(path) ? doc.SetValue(path, name, value) : TRegDocument::Change::Invalid;
   });
-}
-
-fs::path DefaultRegistryFilePath() {
-  const QString dir = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-  if (dir.isEmpty()) return {};
-  return fs::path(dir.toStdString()) / "orvanta" / "orvanta.reg";
 }
 
 }  // namespace orvanta::settings

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -53,8 +54,9 @@ public:
                         const TRegistryValue& value) = 0;
 };
 
-// The current user's registry: the Windows registry on Windows, the per-user file at
-// DefaultRegistryFilePath() elsewhere.
-std::unique_ptr<TRegistryBackend> OpenCurrentUserRegistry();
+// The current user's registry: the Windows registry on Windows, which has no file and ignores
+// registryFile; the per-user file at registryFile elsewhere (an empty path: a store that holds
+// nothing and refuses every change).
+std::unique_ptr<TRegistryBackend> OpenCurrentUserRegistry(const std::filesystem::path& registryFile);
 
 }  // namespace orvanta::settings

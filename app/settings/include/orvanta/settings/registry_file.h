@@ -37,8 +37,4 @@ private:
   std::filesystem::path path_;
 };
 
-// "orvanta/orvanta.reg" in the user's configuration directory ($XDG_CONFIG_HOME, by default
-// ~/.config, as Qt's generic configuration location gives it); empty when there is none.
-std::filesystem::path DefaultRegistryFilePath();
-
 }  // namespace orvanta::settings

@@ -9,8 +9,6 @@
 
 #include "orvanta/settings/registry_backend.h"
 
-class QComboBox;
-
 namespace orvanta::settings {
 
 inline constexpr std::string_view kSettingsKeyName = "Orvanta.ini";
@@ -45,10 +43,5 @@ void RestoreSelections(TRegistryBackend& registry,
 // the rows before the failing one written and the rest not; calling again starts from row one.
 void SaveSelections(TRegistryBackend& registry,
                     std::span<TSelectionList* const, kSelectionCount> lists);
-
-// The same for the main window's drop-down lists, in the order of kSelectionValueNames.
-void RestoreSelections(TRegistryBackend& registry,
-                       std::span<QComboBox* const, kSelectionCount> lists);
-void SaveSelections(TRegistryBackend& registry, std::span<QComboBox* const, kSelectionCount> lists);
 
 }  // namespace orvanta::settings

@@ -1,5 +1,5 @@
-// The restore and save passes on twelve drop-down lists of the main window's sizes, over the
-// per-user file in a temporary directory.
+// The restore and save passes on twelve drop-down lists of the main window's sizes, through the
+// app's adapters, over the per-user file in a temporary directory.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "orvanta/app/list_selections.h"
 #include "orvanta/settings/reg_ini_file.h"
 #include "orvanta/settings/registry_file.h"
 #include "orvanta/settings/selection_store.h"
@@ -16,14 +17,18 @@
 #include "reg_text_reader.h"
 #include "temp_dir.h"
 
-namespace orvanta::settings {
+namespace orvanta::app {
 namespace {
 
-using testing::ReadFile;
-using testing::ReadRegText;
-using testing::TRecordingRegistry;
-using testing::TTempDir;
-using testing::WriteFile;
+using settings::ERegistryException;
+using settings::kSelectionCount;
+using settings::kSelectionValueNames;
+using settings::TRegistryFile;
+using settings::testing::ReadFile;
+using settings::testing::ReadRegText;
+using settings::testing::TRecordingRegistry;
+using settings::testing::TTempDir;
+using settings::testing::WriteFile;
 using Call = TRecordingRegistry::Call;
 
 constexpr std::string_view kSectionPath = "Orvanta.ini\\Last Used Source and Dest";
@@ -246,4 +251,4 @@ TEST_F(SelectionPasses, EachRowGoesToTheStoreInTableOrder) {
 }
 
 }  // namespace
-}  // namespace orvanta::settings
+}  // namespace orvanta::app

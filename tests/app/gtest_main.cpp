@@ -1,5 +1,5 @@
-// Runs the store's tests under a QApplication on the offscreen platform, for the drop-down
-// lists the passes work on.
+// Runs the app's GoogleTest cases under a QApplication on the offscreen platform, for the
+// drop-down lists the store's passes work on.
 #include <gtest/gtest.h>
 
 #include <QApplication>

@@ -1,0 +1,21 @@
+// The main window's drop-down lists as the selections store sees them: the restore and save
+// passes over twelve combo boxes.
+#pragma once
+
+#include <span>
+
+#include "orvanta/settings/registry_backend.h"
+#include "orvanta/settings/selection_store.h"
+
+class QComboBox;
+
+namespace orvanta::app {
+
+// The store's passes on the lists, in the order of the store's value names. A stored index
+// outside its list leaves that list with no entry selected and an empty text.
+void RestoreSelections(settings::TRegistryBackend& registry,
+                       std::span<QComboBox* const, settings::kSelectionCount> lists);
+void SaveSelections(settings::TRegistryBackend& registry,
+                    std::span<QComboBox* const, settings::kSelectionCount> lists);
+
+}  // namespace orvanta::app

@@ -1,0 +1,56 @@
+// Each combo box behind the store's list interface, for the length of one pass.
+#include "orvanta/app/list_selections.h"
+
+#include <QComboBox>
+
+#include <array>
+#include <cstddef>
+
+namespace orvanta::app {
+namespace {
+
+using settings::kSelectionCount;
+using settings::TSelectionList;
+
+// setCurrentIndex already leaves a list with no entry selected and an empty text for an index
+// outside it; an unchanged index changes nothing.
+class TComboBoxList final : public TSelectionList {
+public:
+  TComboBoxList() = default;
+  explicit TComboBoxList(QComboBox* box) : box_(box) {}
+  int SelectedIndex() const override { return box_->currentIndex(); }
+  void SetSelectedIndex(int index) override {
+    if (index == box_->currentIndex()) return;
+    box_->setCurrentIndex(index >= 0 && index < box_->count() ? index : -1);
+  }
+
+private:
+  QComboBox* box_ = nullptr;
+};
+
+struct TComboBoxLists {
+  explicit TComboBoxLists(std::span<QComboBox* const, kSelectionCount> boxes) {
+    for (std::size_t i = 0; i < kSelectionCount; ++i) {
+      lists[i] = TComboBoxList(boxes[i]);
+      pointers[i] = &lists[i];
+    }
+  }
+  std::array<TComboBoxList, kSelectionCount> lists;
+  std::array<TSelectionList*, kSelectionCount> pointers{};
+};
+
+}  // namespace
+
+void RestoreSelections(settings::TRegistryBackend& registry,
+                       std::span<QComboBox* const, kSelectionCount> lists) {
+  TComboBoxLists adapted(lists);
+  settings::RestoreSelections(registry, adapted.pointers);
+}
+
+void SaveSelections(settings::TRegistryBackend& registry,
+                    std::span<QComboBox* const, kSelectionCount> lists) {
+  TComboBoxLists adapted(lists);
+  settings::SaveSelections(registry, adapted.pointers);
+}
+
+}  // namespace orvanta::app
