@@ -10,9 +10,9 @@
 #include <string>
 
 #include "orvanta/app/list_selections.h"
-#include "orvanta/settings/reg_ini_file.h"
-#include "orvanta/settings/registry_file.h"
-#include "orvanta/settings/selection_store.h"
+#include "orvanta/store/reg_ini_file.h"
+#include "orvanta/store/registry_file.h"
+#include "orvanta/store/selection_store.h"
 #include "recording_registry.h"
 #include "reg_text_reader.h"
 #include "temp_dir.h"

@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "orvanta/app/window_services.h"
-#include "orvanta/settings/registry_file.h"
+#include "orvanta/store/registry_file.h"
 
 namespace orvanta::app::testing {
 

@@ -4,8 +4,8 @@
 
 #include <span>
 
-#include "orvanta/settings/registry_backend.h"
-#include "orvanta/settings/selection_store.h"
+#include "orvanta/store/registry_backend.h"
+#include "orvanta/store/selection_store.h"
 
 class QComboBox;
 

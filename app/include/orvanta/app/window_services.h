@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "orvanta/engine/number_text.h"
-#include "orvanta/settings/registry_backend.h"
+#include "orvanta/store/registry_backend.h"
 
 class QWidget;
 

@@ -5,7 +5,7 @@
 #include <array>
 #include <span>
 
-#include "orvanta/settings/selection_store.h"
+#include "orvanta/store/selection_store.h"
 
 namespace orvanta::settings::testing {
 

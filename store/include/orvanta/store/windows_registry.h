@@ -4,7 +4,7 @@
 
 #ifdef _WIN32
 
-#include "orvanta/settings/registry_backend.h"
+#include "orvanta/store/registry_backend.h"
 
 namespace orvanta::settings {
 

@@ -1,8 +1,8 @@
 // The restore and save passes over the twelve lists, each with a settings object of its own
 // that is released when the pass ends, by an error too.
-#include "orvanta/settings/selection_store.h"
+#include "orvanta/store/selection_store.h"
 
-#include "orvanta/settings/reg_ini_file.h"
+#include "orvanta/store/reg_ini_file.h"
 
 namespace orvanta::settings {
 

@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "orvanta/settings/reg_ini_file.h"
-#include "orvanta/settings/registry_file.h"
+#include "orvanta/store/reg_ini_file.h"
+#include "orvanta/store/registry_file.h"
 #include "recording_registry.h"
 #include "reg_text_reader.h"
 #include "temp_dir.h"

@@ -7,7 +7,7 @@
 #include <span>
 #include <string_view>
 
-#include "orvanta/settings/registry_backend.h"
+#include "orvanta/store/registry_backend.h"
 
 namespace orvanta::settings {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "fuzz_input.h"
-#include "orvanta/settings/reg_document.h"
+#include "orvanta/store/reg_document.h"
 
 using orvanta::settings::TRegistryValue;
 using orvanta::settings::detail::TRegDocument;

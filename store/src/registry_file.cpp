@@ -1,6 +1,6 @@
 // The per-user registry file: locked read-modify-write, atomic replacement, and the care taken
 // with a file that cannot be read or parsed.
-#include "orvanta/settings/registry_file.h"
+#include "orvanta/store/registry_file.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -14,7 +14,7 @@
 #include <string>
 #include <utility>
 
-#include "orvanta/settings/reg_document.h"
+#include "orvanta/store/reg_document.h"
 
 namespace orvanta::settings {
 namespace {

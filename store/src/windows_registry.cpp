@@ -2,7 +2,7 @@
 // RegQueryValueExA and RegSetValueExA.
 #ifdef _WIN32
 
-#include "orvanta/settings/windows_registry.h"
+#include "orvanta/store/windows_registry.h"
 
 #ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN

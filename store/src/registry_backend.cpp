@@ -1,10 +1,10 @@
 // What every backend shares, and the choice of backend for the current user.
-#include "orvanta/settings/registry_backend.h"
+#include "orvanta/store/registry_backend.h"
 
 #ifdef _WIN32
-#include "orvanta/settings/windows_registry.h"
+#include "orvanta/store/windows_registry.h"
 #else
-#include "orvanta/settings/registry_file.h"
+#include "orvanta/store/registry_file.h"
 #endif
 
 namespace orvanta::settings {

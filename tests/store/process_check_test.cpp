@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "fixed_lists.h"
-#include "orvanta/settings/registry_file.h"
-#include "orvanta/settings/selection_store.h"
+#include "orvanta/store/registry_file.h"
+#include "orvanta/store/selection_store.h"
 #include "reg_text_reader.h"
 #include "temp_dir.h"
 

@@ -12,9 +12,9 @@
 #include <string>
 
 #include "fixed_lists.h"
-#include "orvanta/settings/reg_ini_file.h"
-#include "orvanta/settings/registry_file.h"
-#include "orvanta/settings/selection_store.h"
+#include "orvanta/store/reg_ini_file.h"
+#include "orvanta/store/registry_file.h"
+#include "orvanta/store/selection_store.h"
 
 int main(int argc, char** argv) {
   using namespace orvanta::settings;

@@ -1,5 +1,5 @@
 // The settings object's integer read and write, each opening and closing the section afresh.
-#include "orvanta/settings/reg_ini_file.h"
+#include "orvanta/store/reg_ini_file.h"
 
 #include <algorithm>
 #include <cstdint>

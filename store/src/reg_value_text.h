@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "orvanta/settings/registry_backend.h"
+#include "orvanta/store/registry_backend.h"
 
 namespace orvanta::settings::detail {
 

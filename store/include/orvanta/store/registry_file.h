@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "orvanta/settings/registry_backend.h"
+#include "orvanta/store/registry_backend.h"
 
 namespace orvanta::settings {
 

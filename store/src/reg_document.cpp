@@ -1,7 +1,7 @@
 // Reading and writing the REGEDIT4 text: a header line, key lines "[HKEY_CURRENT_USER\...]",
 // values as "name"="text", "name"=dword:xxxxxxxx, "name"=hex:.. or "name"=hex(N):.., and
 // comments (";...") and blank lines, which are kept where they stand.
-#include "orvanta/settings/reg_document.h"
+#include "orvanta/store/reg_document.h"
 
 #include <algorithm>
 #include <cstddef>
