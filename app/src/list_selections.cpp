@@ -9,8 +9,8 @@
 namespace orvanta::app {
 namespace {
 
-using settings::kSelectionCount;
-using settings::TSelectionList;
+using store::kSelectionCount;
+using store::TSelectionList;
 
 // setCurrentIndex already leaves a list with no entry selected and an empty text for an index
 // outside it; an unchanged index changes nothing.
@@ -41,16 +41,16 @@ struct TComboBoxLists {
 
 }  // namespace
 
-void RestoreSelections(settings::TRegistryBackend& registry,
+void RestoreSelections(store::TRegistryBackend& registry,
                        std::span<QComboBox* const, kSelectionCount> lists) {
   TComboBoxLists adapted(lists);
-  settings::RestoreSelections(registry, adapted.pointers);
+  store::RestoreSelections(registry, adapted.pointers);
 }
 
-void SaveSelections(settings::TRegistryBackend& registry,
+void SaveSelections(store::TRegistryBackend& registry,
                     std::span<QComboBox* const, kSelectionCount> lists) {
   TComboBoxLists adapted(lists);
-  settings::SaveSelections(registry, adapted.pointers);
+  store::SaveSelections(registry, adapted.pointers);
 }
 
 }  // namespace orvanta::app

@@ -25,8 +25,8 @@ void TDesktopServices::ShowAbout(QWidget* owner) { dialogs::ShowAbout(owner); }
 
 engine::TSeparators TDesktopServices::ReadSeparators() { return engine::ReadSystemSeparators(); }
 
-settings::TRegistryBackend& TDesktopServices::Registry() {
-  if (!registry_) registry_ = settings::OpenCurrentUserRegistry(DefaultRegistryFilePath());
+store::TRegistryBackend& TDesktopServices::Registry() {
+  if (!registry_) registry_ = store::OpenCurrentUserRegistry(DefaultRegistryFilePath());
   return *registry_;
 }
 

@@ -9,7 +9,7 @@
 
 #include "reg_value_text.h"
 
-namespace orvanta::settings::detail {
+namespace orvanta::store::detail {
 namespace {
 
 constexpr std::string_view kHeader = "REGEDIT4";
@@ -230,4 +230,4 @@ TRegDocument::KeyBlock& TRegDocument::AppendKey(const std::vector<std::string>& 
   return keys_.back();
 }
 
-}  // namespace orvanta::settings::detail
+}  // namespace orvanta::store::detail

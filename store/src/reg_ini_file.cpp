@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-namespace orvanta::settings {
+namespace orvanta::store {
 
 TRegIniFile::TRegIniFile(TRegistryBackend& registry, std::string_view keyName)
     : registry_(registry), keyPath_(keyName) {
@@ -91,4 +91,4 @@ std::optional<std::int32_t> ParseStoredInteger(std::string_view text) {
   return static_cast<std::int32_t>(magnitude);
 }
 
-}  // namespace orvanta::settings
+}  // namespace orvanta::store

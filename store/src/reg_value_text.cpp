@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace orvanta::settings::detail {
+namespace orvanta::store::detail {
 namespace {
 
 // regedit wraps hex data so that no line passes 80 columns.
@@ -217,4 +217,4 @@ std::optional<TRegistryValue> ParseValueData(std::string_view data,
   return value;
 }
 
-}  // namespace orvanta::settings::detail
+}  // namespace orvanta::store::detail

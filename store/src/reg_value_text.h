@@ -10,7 +10,7 @@
 
 #include "orvanta/store/registry_backend.h"
 
-namespace orvanta::settings::detail {
+namespace orvanta::store::detail {
 
 // Names compare without regard to ASCII case.
 bool SameName(std::string_view a, std::string_view b);
@@ -35,4 +35,4 @@ std::optional<TRegistryValue> ParseValueData(std::string_view data,
                                              const std::vector<std::string_view>& lines,
                                              std::size_t& next);
 
-}  // namespace orvanta::settings::detail
+}  // namespace orvanta::store::detail

@@ -7,7 +7,7 @@
 #include "orvanta/store/registry_file.h"
 #endif
 
-namespace orvanta::settings {
+namespace orvanta::store {
 
 TRegistryValue MakeStringValue(std::string_view text) {
   TRegistryValue value{TRegistryType::String, {text.begin(), text.end()}};
@@ -24,4 +24,4 @@ std::unique_ptr<TRegistryBackend> OpenCurrentUserRegistry(
 #endif
 }
 
-}  // namespace orvanta::settings
+}  // namespace orvanta::store

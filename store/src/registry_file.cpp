@@ -16,7 +16,7 @@
 
 #include "orvanta/store/reg_document.h"
 
-namespace orvanta::settings {
+namespace orvanta::store {
 namespace {
 
 using detail::TRegDocument;
@@ -286,4 +286,4 @@ bool TRegistryFile::SetValue(std::string_view path, std::string_view name,
   });
 }
 
-}  // namespace orvanta::settings
+}  // namespace orvanta::store

@@ -4,7 +4,7 @@
 
 #include "orvanta/store/reg_ini_file.h"
 
-namespace orvanta::settings {
+namespace orvanta::store {
 
 void RestoreSelections(TRegistryBackend& registry,
                        std::span<TSelectionList* const, kSelectionCount> lists) {
@@ -22,4 +22,4 @@ void SaveSelections(TRegistryBackend& registry,
   }
 }
 
-}  // namespace orvanta::settings
+}  // namespace orvanta::store

@@ -15,7 +15,7 @@
 #include <limits>
 #include <string>
 
-namespace orvanta::settings {
+namespace orvanta::store {
 namespace {
 
 // An open key, closed when it goes out of scope.
@@ -96,6 +96,6 @@ bool TWindowsRegistry::SetValue(std::string_view path, std::string_view name,
                         static_cast<DWORD>(value.Data.size())) == ERROR_SUCCESS;
 }
 
-}  // namespace orvanta::settings
+}  // namespace orvanta::store
 
 #endif

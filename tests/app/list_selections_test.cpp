@@ -20,15 +20,15 @@
 namespace orvanta::app {
 namespace {
 
-using settings::ERegistryException;
-using settings::kSelectionCount;
-using settings::kSelectionValueNames;
-using settings::TRegistryFile;
-using settings::testing::ReadFile;
-using settings::testing::ReadRegText;
-using settings::testing::TRecordingRegistry;
-using settings::testing::TTempDir;
-using settings::testing::WriteFile;
+using store::ERegistryException;
+using store::kSelectionCount;
+using store::kSelectionValueNames;
+using store::TRegistryFile;
+using store::testing::ReadFile;
+using store::testing::ReadRegText;
+using store::testing::TRecordingRegistry;
+using store::testing::TTempDir;
+using store::testing::WriteFile;
 using Call = TRecordingRegistry::Call;
 
 constexpr std::string_view kSectionPath = "Orvanta.ini\\Last Used Source and Dest";

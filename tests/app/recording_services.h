@@ -30,8 +30,8 @@ public:
     ++SeparatorReads;
     return Separators;
   }
-  settings::TRegistryBackend& Registry() override {
-    if (!RegistryFile) RegistryFile = std::make_unique<settings::TRegistryFile>(StorePath());
+  store::TRegistryBackend& Registry() override {
+    if (!RegistryFile) RegistryFile = std::make_unique<store::TRegistryFile>(StorePath());
     return *RegistryFile;
   }
 
@@ -58,7 +58,7 @@ public:
   std::function<void()> OnAbout;
   // Shared, so that a window opened again with a copy of this recorder finds the same store.
   std::shared_ptr<QTemporaryDir> StoreFolder = std::make_shared<QTemporaryDir>();
-  std::unique_ptr<settings::TRegistryFile> RegistryFile;
+  std::unique_ptr<store::TRegistryFile> RegistryFile;
 };
 
 }  // namespace orvanta::app::testing

@@ -1,4 +1,4 @@
-// The settings file reader on arbitrary text: it parses or rejects, never crashes, and what it
+// The store file reader on arbitrary text: it parses or rejects, never crashes, and what it
 // writes back parses again to the same text, also after a change of one value.
 #include <cstdlib>
 #include <string>
@@ -6,8 +6,8 @@
 #include "fuzz_input.h"
 #include "orvanta/store/reg_document.h"
 
-using orvanta::settings::TRegistryValue;
-using orvanta::settings::detail::TRegDocument;
+using orvanta::store::TRegistryValue;
+using orvanta::store::detail::TRegDocument;
 
 namespace {
 
@@ -30,9 +30,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string name = choice & 1 ? "Weights From" : "weights to";
   if (document->AddKey(path) == TRegDocument::Change::Invalid) std::abort();
   // A string with characters that need escapes, or a value of any type from the input's bytes.
-  TRegistryValue value = orvanta::settings::MakeStringValue(std::to_string(choice) + "\"\\");
+  TRegistryValue value = orvanta::store::MakeStringValue(std::to_string(choice) + "\"\\");
   if (choice & 2) {
-    value.Type = static_cast<orvanta::settings::TRegistryType>(choice >> 2);
+    value.Type = static_cast<orvanta::store::TRegistryType>(choice >> 2);
     const std::string_view bytes = input.Rest().substr(0, 40);
     value.Data.assign(bytes.begin(), bytes.end());
   }

@@ -25,7 +25,7 @@
 #include "orvanta/store/selection_store.h"
 #include "temp_dir.h"
 
-namespace orvanta::settings {
+namespace orvanta::store {
 namespace {
 
 using testing::ReadFile;
@@ -210,11 +210,11 @@ bool PermissionsAreEnforced() {
 }
 
 }  // namespace
-}  // namespace orvanta::settings
+}  // namespace orvanta::store
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
-  if (!orvanta::settings::PermissionsAreEnforced()) {
+  if (!orvanta::store::PermissionsAreEnforced()) {
     std::fprintf(stderr,
                  "These tests need file permissions to be enforced, and user %d overrides them. "
                  "Run them as an ordinary user, for instance through run_unprivileged.sh.\n",

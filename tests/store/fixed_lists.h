@@ -7,7 +7,7 @@
 
 #include "orvanta/store/selection_store.h"
 
-namespace orvanta::settings::testing {
+namespace orvanta::store::testing {
 
 class TFixedLists {
 public:
@@ -38,4 +38,4 @@ private:
   std::array<TSelectionList*, kSelectionCount> pointers_{};
 };
 
-}  // namespace orvanta::settings::testing
+}  // namespace orvanta::store::testing

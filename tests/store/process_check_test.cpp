@@ -22,7 +22,7 @@
 
 extern char** environ;
 
-namespace orvanta::settings {
+namespace orvanta::store {
 namespace {
 
 using testing::ReadFile;
@@ -38,7 +38,7 @@ class TWriter {
 public:
   // Starts the writer program on file; passes 0 runs until killed.
   TWriter(const std::filesystem::path& file, int passes, int writer, const Positions& positions) {
-    std::vector<std::string> args = {ORVANTA_SETTINGS_WRITER, file.string(), std::to_string(passes),
+    std::vector<std::string> args = {ORVANTA_STORE_WRITER, file.string(), std::to_string(passes),
                                      std::to_string(writer)};
     for (const int p : positions) args.push_back(std::to_string(p));
     std::vector<char*> argv;
@@ -221,4 +221,4 @@ TEST(ConcurrencyCheck, TwoWritersDropNeitherTheirValuesNorOtherContent) {
 }
 
 }  // namespace
-}  // namespace orvanta::settings
+}  // namespace orvanta::store

@@ -9,7 +9,7 @@
 
 #include "orvanta/store/registry_backend.h"
 
-namespace orvanta::settings::testing {
+namespace orvanta::store::testing {
 
 class TRecordingRegistry final : public TRegistryBackend {
 public:
@@ -58,4 +58,4 @@ private:
   std::vector<Record> calls_;
 };
 
-}  // namespace orvanta::settings::testing
+}  // namespace orvanta::store::testing

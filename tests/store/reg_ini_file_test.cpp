@@ -13,7 +13,7 @@
 #include "reg_text_reader.h"
 #include "temp_dir.h"
 
-namespace orvanta::settings {
+namespace orvanta::store {
 namespace {
 
 using testing::ReadFile;
@@ -230,4 +230,4 @@ TEST_F(StoreTest, SectionThatCannotBeOpenedAfterCreationSkipsTheRowSilently) {
 }
 
 }  // namespace
-}  // namespace orvanta::settings
+}  // namespace orvanta::store

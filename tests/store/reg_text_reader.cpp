@@ -11,7 +11,7 @@
 #include <regex>
 #include <sstream>
 
-namespace orvanta::settings::testing {
+namespace orvanta::store::testing {
 namespace {
 
 const std::regex kKeyLine(R"re(^\[([^\]\r\n]+)\]$)re");
@@ -140,7 +140,7 @@ std::optional<TReadFile> ReadRegText(std::string_view text, std::string* error) 
   return file;
 }
 
-}  // namespace orvanta::settings::testing
+}  // namespace orvanta::store::testing
 
 #if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic pop

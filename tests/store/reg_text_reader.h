@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-namespace orvanta::settings::testing {
+namespace orvanta::store::testing {
 
 struct TReadValue {
   std::string Name;         // "" for the default value, written "@"
@@ -33,4 +33,4 @@ struct TReadFile {
 // Nothing, and the reason in *error, for a text the store should never have written.
 std::optional<TReadFile> ReadRegText(std::string_view text, std::string* error = nullptr);
 
-}  // namespace orvanta::settings::testing
+}  // namespace orvanta::store::testing

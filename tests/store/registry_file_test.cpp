@@ -14,7 +14,7 @@
 #include "reg_text_reader.h"
 #include "temp_dir.h"
 
-namespace orvanta::settings {
+namespace orvanta::store {
 namespace {
 
 using testing::ReadFile;
@@ -312,4 +312,4 @@ TEST_F(RegistryFile, MakesMissingDirectoriesPrivateAndKeepsAFilesMode) {
 }
 
 }  // namespace
-}  // namespace orvanta::settings
+}  // namespace orvanta::store

@@ -22,7 +22,7 @@
 #include "reg_text_reader.h"
 #include "temp_dir.h"
 
-namespace orvanta::settings {
+namespace orvanta::store {
 namespace {
 
 using testing::ReadFile;
@@ -327,4 +327,4 @@ TEST(TruncatedStore, EveryPrefixOfTheValidFile) {
 }
 
 }  // namespace
-}  // namespace orvanta::settings
+}  // namespace orvanta::store

@@ -1,7 +1,7 @@
 // A writer for the crash and concurrency checks: runs save passes of twelve given positions on
 // a store file, forever or a given number of times.
 //
-//   orvanta_settings_writer FILE PASSES WRITER P1 ... P12
+//   orvanta_store_writer FILE PASSES WRITER P1 ... P12
 //
 // PASSES 0 runs until killed. "ready" is written to standard output before the first pass. A
 // WRITER other than 0 also stores the number of each pass done, as "Writer <WRITER>" under the
@@ -17,7 +17,7 @@
 #include "orvanta/store/selection_store.h"
 
 int main(int argc, char** argv) {
-  using namespace orvanta::settings;
+  using namespace orvanta::store;
   if (argc != 4 + static_cast<int>(kSelectionCount)) {
     std::fprintf(stderr, "usage: %s FILE PASSES WRITER P1 ... P12\n", argv[0]);
     return 2;

@@ -9,14 +9,14 @@
 
 #include <unistd.h>
 
-namespace orvanta::settings::testing {
+namespace orvanta::store::testing {
 
 namespace fs = std::filesystem;
 
 TTempDir::TTempDir() {
   const char* base = std::getenv("TMPDIR");
   std::string pattern = (base != nullptr && *base != '\0') ? base : "/tmp";
-  pattern += "/orvanta-settings-test-XXXXXX";
+  pattern += "/orvanta-store-test-XXXXXX";
   if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
   path_ = pattern;
 }
@@ -56,4 +56,4 @@ void WriteFile(const fs::path& file, std::string_view text) {
   if (!out) throw std::runtime_error("cannot write " + file.string());
 }
 
-}  // namespace orvanta::settings::testing
+}  // namespace orvanta::store::testing

@@ -13,9 +13,9 @@ namespace orvanta::app {
 
 // The store's passes on the lists, in the order of the store's value names. A stored index
 // outside its list leaves that list with no entry selected and an empty text.
-void RestoreSelections(settings::TRegistryBackend& registry,
-                       std::span<QComboBox* const, settings::kSelectionCount> lists);
-void SaveSelections(settings::TRegistryBackend& registry,
-                    std::span<QComboBox* const, settings::kSelectionCount> lists);
+void RestoreSelections(store::TRegistryBackend& registry,
+                       std::span<QComboBox* const, store::kSelectionCount> lists);
+void SaveSelections(store::TRegistryBackend& registry,
+                    std::span<QComboBox* const, store::kSelectionCount> lists);
 
 }  // namespace orvanta::app

@@ -9,7 +9,7 @@
 
 #include "orvanta/store/registry_backend.h"
 
-namespace orvanta::settings::detail {
+namespace orvanta::store::detail {
 
 class TRegDocument {
 public:
@@ -49,4 +49,4 @@ private:
   std::vector<KeyBlock> keys_;
 };
 
-}  // namespace orvanta::settings::detail
+}  // namespace orvanta::store::detail

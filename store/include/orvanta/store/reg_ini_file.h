@@ -10,7 +10,7 @@
 
 #include "orvanta/store/registry_backend.h"
 
-namespace orvanta::settings {
+namespace orvanta::store {
 
 // A registry operation that failed; what() is the message for the error box.
 class ERegistryException : public std::runtime_error {
@@ -52,4 +52,4 @@ private:
 // and within the 32-bit signed range. Nothing for any other text, the empty one included.
 std::optional<std::int32_t> ParseStoredInteger(std::string_view text);
 
-}  // namespace orvanta::settings
+}  // namespace orvanta::store

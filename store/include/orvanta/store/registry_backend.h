@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-namespace orvanta::settings {
+namespace orvanta::store {
 
 // The registry's type codes. Any other code may turn up and is carried as it is.
 enum class TRegistryType : std::uint32_t {
@@ -59,4 +59,4 @@ public:
 // nothing and refuses every change).
 std::unique_ptr<TRegistryBackend> OpenCurrentUserRegistry(const std::filesystem::path& registryFile);
 
-}  // namespace orvanta::settings
+}  // namespace orvanta::store

@@ -7,7 +7,7 @@
 
 #include "orvanta/store/registry_backend.h"
 
-namespace orvanta::settings {
+namespace orvanta::store {
 
 // Every change is a locked read-modify-write: under the lock file "<file>.lock" the file is
 // read afresh, changed and written to a temporary "<file>.tmp-XXXXXX" in the same directory,
@@ -37,4 +37,4 @@ private:
   std::filesystem::path path_;
 };
 
-}  // namespace orvanta::settings
+}  // namespace orvanta::store

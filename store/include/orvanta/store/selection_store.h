@@ -9,7 +9,7 @@
 
 #include "orvanta/store/registry_backend.h"
 
-namespace orvanta::settings {
+namespace orvanta::store {
 
 inline constexpr std::string_view kSettingsKeyName = "Orvanta.ini";
 inline constexpr std::string_view kSelectionsSection = "Last Used Source and Dest";
@@ -44,4 +44,4 @@ void RestoreSelections(TRegistryBackend& registry,
 void SaveSelections(TRegistryBackend& registry,
                     std::span<TSelectionList* const, kSelectionCount> lists);
 
-}  // namespace orvanta::settings
+}  // namespace orvanta::store

@@ -6,7 +6,7 @@
 
 #include "orvanta/store/registry_backend.h"
 
-namespace orvanta::settings {
+namespace orvanta::store {
 
 // Every call opens the key it needs with full access and closes it before returning.
 class TWindowsRegistry final : public TRegistryBackend {
@@ -18,6 +18,6 @@ public:
                 const TRegistryValue& value) override;
 };
 
-}  // namespace orvanta::settings
+}  // namespace orvanta::store
 
 #endif
