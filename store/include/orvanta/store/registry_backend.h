@@ -57,6 +57,7 @@ public:
 // The current user's registry: the Windows registry on Windows, which has no file and ignores
 // registryFile; the per-user file at registryFile elsewhere (an empty path: a store that holds
 // nothing and refuses every change).
-std::unique_ptr<TRegistryBackend> OpenCurrentUserRegistry(const std::filesystem::path& registryFile);
+std::unique_ptr<TRegistryBackend> OpenCurrentUserRegistry(
+    const std::filesystem::path& registryFile);
 
 }  // namespace orvanta::store
