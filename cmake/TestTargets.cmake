@@ -1,0 +1,67 @@
+# One way to register a test program, GoogleTest or Qt Test:
+#
+#   orvanta_test(TARGET GTEST|QTEST SOURCES file... [LINK target...] [PREFIX prefix]
+#                [LABELS label...] [ENVIRONMENT VAR=value...] [TIMEOUT seconds]
+#                [ARITHMETIC] [QT_APPLICATION])
+#
+# GTEST programs run GoogleTest's own main and CTest lists their cases one by one (PREFIX goes
+# before each name); ARITHMETIC sets the engine's arithmetic environment before the first case,
+# QT_APPLICATION runs the cases under a QApplication. QTEST programs have their own QTEST_MAIN
+# and are one CTest test named PREFIX + TARGET. Every program that uses Qt runs on the offscreen
+# platform, set here and nowhere else; the ENVIRONMENT goes on top.
+function(orvanta_test target kind)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "ARITHMETIC;QT_APPLICATION" "PREFIX;TIMEOUT"
+                        "SOURCES;LINK;LABELS;ENVIRONMENT")
+  add_executable(${target} ${arg_SOURCES})
+  target_link_libraries(${target} PRIVATE ${arg_LINK})
+  orvanta_warnings(${target})
+
+  set(environment ${arg_ENVIRONMENT})
+  if(kind STREQUAL "QTEST" OR arg_QT_APPLICATION)
+    list(PREPEND environment QT_QPA_PLATFORM=offscreen)
+  endif()
+
+  if(kind STREQUAL "GTEST")
+    target_link_libraries(${target} PRIVATE GTest::gtest_main)
+    if(arg_ARITHMETIC)
+      target_link_libraries(${target} PRIVATE orvanta_test_arithmetic)
+    endif()
+    if(arg_QT_APPLICATION)
+      target_link_libraries(${target} PRIVATE orvanta_test_qt_application)
+    endif()
+    # gtest_discover_tests splits a list at its semicolons wherever it passes PROPERTIES on,
+    # so a GoogleTest program takes one environment entry at most.
+    list(LENGTH environment entries)
+    if(entries GREATER 1)
+      message(FATAL_ERROR "orvanta_test(${target}): a GTEST program takes one ENVIRONMENT entry")
+    endif()
+    set(properties)
+    if(environment)
+      list(APPEND properties ENVIRONMENT "${environment}")
+    endif()
+    if(arg_LABELS)
+      list(APPEND properties LABELS "${arg_LABELS}")
+    endif()
+    if(arg_TIMEOUT)
+      list(APPEND properties TIMEOUT ${arg_TIMEOUT})
+    endif()
+    gtest_discover_tests(${target}
+      TEST_PREFIX "${arg_PREFIX}"
+      NO_PRETTY_VALUES
+      DISCOVERY_TIMEOUT 60
+      PROPERTIES ${properties})
+  elseif(kind STREQUAL "QTEST")
+    target_link_libraries(${target} PRIVATE Qt6::Test)
+    set(name ${arg_PREFIX}${target})
+    add_test(NAME ${name} COMMAND ${target})
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}")
+    if(arg_LABELS)
+      set_tests_properties(${name} PROPERTIES LABELS "${arg_LABELS}")
+    endif()
+    if(arg_TIMEOUT)
+      set_tests_properties(${name} PROPERTIES TIMEOUT ${arg_TIMEOUT})
+    endif()
+  else()
+    message(FATAL_ERROR "orvanta_test(${target}): kind must be GTEST or QTEST, not ${kind}")
+  endif()
+endfunction()
