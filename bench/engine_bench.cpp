@@ -14,7 +14,7 @@ namespace {
 
 using namespace orvanta::engine;
 
-const TSeparators kSeparators{".", ","};
+const Separators kSeparators{".", ","};
 
 void BM_Floor_MultiplyAndTwoPrintf(benchmark::State& state) {
   volatile long double value = 1234.5678L;

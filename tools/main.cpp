@@ -88,7 +88,7 @@ int FinishOutput() {
   return 0;
 }
 
-int RunOne(const std::vector<std::string_view>& args, const engine::TSeparators& separators) {
+int RunOne(const std::vector<std::string_view>& args, const engine::Separators& separators) {
   convert::TRequest request;
   request.Category = args[0];
   const bool temperature = convert::IsTemperature(request.Category);
@@ -125,7 +125,7 @@ int RunOne(const std::vector<std::string_view>& args, const engine::TSeparators&
   return kExitError;
 }
 
-int RunBatch(const engine::TSeparators& separators) {
+int RunBatch(const engine::Separators& separators) {
   convert::TBatchCounts counts;
   switch (convert::RunBatch(STDIN_FILENO, STDOUT_FILENO, separators, counts)) {
     case convert::BatchEnd::InputDone:
@@ -161,7 +161,7 @@ constexpr const char* kShortOptions = "+hV";
 
 int Run(int argc, char** argv) {
   engine::InitArithmetic();
-  engine::TSeparators separators = engine::ReadSystemSeparators();
+  engine::Separators separators = engine::ReadSystemSeparators();
   convert::TSeparatorOrigin origin;
   bool batch = false;
   // getopt names the program by argv[0]; our own messages name it so whatever the path.

@@ -23,7 +23,7 @@ void TDesktopServices::ShowHelp(QWidget* owner) { dialogs::ShowHelp(owner); }
 
 void TDesktopServices::ShowAbout(QWidget* owner) { dialogs::ShowAbout(owner); }
 
-engine::TSeparators TDesktopServices::ReadSeparators() { return engine::ReadSystemSeparators(); }
+engine::Separators TDesktopServices::ReadSeparators() { return engine::ReadSystemSeparators(); }
 
 store::TRegistryBackend& TDesktopServices::Registry() {
   if (!registry_) registry_ = store::OpenCurrentUserRegistry(DefaultRegistryFilePath());

@@ -16,7 +16,7 @@ Extended ApplyChain(const TFactorChain& chain, Extended value) {
 }
 
 bool AppendConversionReport(std::string& out, const TMeasureCategory& category, int source,
-                            int target, std::string_view valueText, const TSeparators& separators) {
+                            int target, std::string_view valueText, const Separators& separators) {
   const auto n = static_cast<int>(category.Units.size());
   const int row = source >= 0 && source <= n - 2 ? source : n - 1;
   if (target < 0 || target >= n) return false;
@@ -49,7 +49,7 @@ bool AppendConversionReport(std::string& out, const TMeasureCategory& category, 
 
 std::optional<std::string> BuildConversionReport(const TMeasureCategory& category, int source,
                                                  int target, std::string_view valueText,
-                                                 const TSeparators& separators) {
+                                                 const Separators& separators) {
   std::string line;
   line.reserve(96);
   if (!AppendConversionReport(line, category, source, target, valueText, separators)) {

@@ -81,7 +81,7 @@ DigitRecord MakeRecord(Extended magnitude, int binaryExponent, int precision, in
   return r;
 }
 
-void AppendFixed(std::string& out, const DigitRecord& r, int decimals, const TSeparators& s) {
+void AppendFixed(std::string& out, const DigitRecord& r, int decimals, const Separators& s) {
   if (r.negative) out += '-';
   if (r.exponent <= 0) {
     out += '0';
@@ -105,7 +105,7 @@ void AppendFixed(std::string& out, const DigitRecord& r, int decimals, const TSe
   out.append(static_cast<std::size_t>(decimals - written), '0');
 }
 
-void AppendExponent(std::string& out, const DigitRecord& r, const TSeparators& s) {
+void AppendExponent(std::string& out, const DigitRecord& r, const Separators& s) {
   if (r.negative) out += '-';
   out += r.digits[0];
   if (r.count > 1) {
@@ -120,8 +120,8 @@ void AppendExponent(std::string& out, const DigitRecord& r, const TSeparators& s
 
 }  // namespace
 
-void AppendFormattedValue(std::string& out, Extended value, TValueFormat format,
-                          const TSeparators& separators) {
+void AppendFormattedValue(std::string& out, Extended value, ValueFormat format,
+                          const Separators& separators) {
   const int precision = std::clamp(format.Precision, 2, 18);
   const int decimals = std::clamp(format.Decimals, 0, 64);
   const Bits bits = BitsOf(value);
@@ -154,7 +154,7 @@ void AppendFormattedValue(std::string& out, Extended value, TValueFormat format,
   }
 }
 
-std::string FormatValue(Extended value, TValueFormat format, const TSeparators& separators) {
+std::string FormatValue(Extended value, ValueFormat format, const Separators& separators) {
   std::string out;
   out.reserve(48);
   AppendFormattedValue(out, value, format, separators);

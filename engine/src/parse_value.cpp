@@ -68,7 +68,7 @@ private:
 
 }  // namespace
 
-Extended ParseValue(std::string_view text, const TSeparators& separators) {
+Extended ParseValue(std::string_view text, const Separators& separators) {
   const std::string_view decimal = separators.Decimal;
   std::size_t i = 0;
   const std::size_t n = text.size();

@@ -80,7 +80,7 @@ bool ToUtf8(const char* setting, const char* codeSet, std::string& out) {
 
 }  // namespace
 
-TSeparators ReadSystemSeparators() {
+Separators ReadSystemSeparators() {
   std::string decimal, group;
   bool decimalOk = false, groupOk = false;
 #if defined(_WIN32)

@@ -16,7 +16,7 @@ constexpr std::string_view kCelsius = "\u00BA C";
 }  // namespace
 
 void AppendTemperatureReport(std::string& out, TemperatureDirection direction,
-                             std::string_view valueText, const TSeparators& separators) {
+                             std::string_view valueText, const Separators& separators) {
   const Extended value = ParseValue(valueText, separators);
   const bool toCelsius = direction == TemperatureDirection::FahrenheitToCelsius;
   const Extended result = toCelsius ? CheckedDivide(CheckedSubtract(value, kOffset), kFactor)
@@ -28,7 +28,7 @@ void AppendTemperatureReport(std::string& out, TemperatureDirection direction,
 }
 
 std::string BuildTemperatureReport(TemperatureDirection direction, std::string_view valueText,
-                                   const TSeparators& separators) {
+                                   const Separators& separators) {
   std::string line;
   line.reserve(48);
   AppendTemperatureReport(line, direction, valueText, separators);

@@ -26,7 +26,7 @@ public:
     ++AboutShown;
     if (OnAbout) OnAbout();
   }
-  engine::TSeparators ReadSeparators() override {
+  engine::Separators ReadSeparators() override {
     ++SeparatorReads;
     return Separators;
   }
@@ -47,7 +47,7 @@ public:
   }
 
   // Pinned: the tests never depend on the machine's locale.
-  engine::TSeparators Separators{".", ","};
+  engine::Separators Separators{".", ","};
   QStringList Information;
   QStringList Errors;
   int Beeps = 0;

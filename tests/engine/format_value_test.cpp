@@ -98,9 +98,9 @@ TEST(FormatValue, ExtremesOfTheRange) {
 TEST(FormatValue, LocaleSeparators) {
   const Extended v = ParseValue("1234567.25", kPointComma);
   EXPECT_EQ(FormatValue(v, {18, 11}, kCommaPoint), "1.234.567,25000000000");
-  EXPECT_EQ(FormatValue(v, {18, 2}, TSeparators{".", ""}), "1234567.25");
+  EXPECT_EQ(FormatValue(v, {18, 2}, Separators{".", ""}), "1234567.25");
   // French locales group with the narrow no-break space, three bytes in UTF-8.
-  EXPECT_EQ(FormatValue(v, {18, 2}, TSeparators{",", "\u202F"}), "1\u202F234\u202F567,25");
+  EXPECT_EQ(FormatValue(v, {18, 2}, Separators{",", "\u202F"}), "1\u202F234\u202F567,25");
   EXPECT_EQ(FormatValue(ParseValue("1.5e21", kPointComma), {18, 11}, kCommaPoint), "1,5E21");
 }
 

@@ -82,7 +82,7 @@ TEST(ParseValue, UnderflowIsAccepted) {
 TEST(ParseValue, UsesTheLocaleDecimalSeparator) {
   EXPECT_EQ(ParseValue("1,5", kCommaPoint), 1.5L);
   EXPECT_THROW(ParseValue("1.5", kCommaPoint), EConvertError);
-  const TSeparators narrow{"\u066B", ""};  // a two-byte separator
+  const Separators narrow{"\u066B", ""};  // a two-byte separator
   EXPECT_EQ(ParseValue("2\u066B25", narrow), 2.25L);
   EXPECT_THROW(ParseValue("2\xD9", narrow), EConvertError);
 }

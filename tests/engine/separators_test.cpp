@@ -36,14 +36,14 @@ private:
 
 TEST(Separators, CLocaleHasAPointAndNoGrouping) {
   LocaleVariable locale("C");
-  const TSeparators s = ReadSystemSeparators();
+  const Separators s = ReadSystemSeparators();
   EXPECT_EQ(s.Decimal, ".");
   EXPECT_EQ(s.Group, "");
 }
 
 TEST(Separators, UnknownLocaleFallsBack) {
   LocaleVariable locale("xx_NOWHERE.UTF-8");
-  const TSeparators s = ReadSystemSeparators();
+  const Separators s = ReadSystemSeparators();
   EXPECT_EQ(s.Decimal, ".");
   EXPECT_EQ(s.Group, ",");
 }
@@ -81,7 +81,7 @@ TEST_F(CompiledLocales, SeparatorsOfTheLocale) {
   for (const Case& c : {Case{"fr_FR.UTF-8", ",", "\u202F"}, Case{"de_DE.UTF-8", ",", "."},
                         Case{"en_US.UTF-8", ".", ","}}) {
     LocaleVariable locale(c.locale);
-    const TSeparators s = ReadSystemSeparators();
+    const Separators s = ReadSystemSeparators();
     EXPECT_EQ(s.Decimal, c.decimal) << c.locale;
     EXPECT_EQ(s.Group, c.group) << c.locale;
   }

@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Extended value = 0;
   std::memcpy(&value, &significand, sizeof significand);
   std::memcpy(reinterpret_cast<char*>(&value) + 8, &signAndExponent, sizeof signAndExponent);
-  const std::string text = FormatValue(value, {precision, decimals}, TSeparators{".", ","});
+  const std::string text = FormatValue(value, {precision, decimals}, Separators{".", ","});
   if (!orvanta::fuzz::LayoutIsValid(text, precision, decimals)) {
     std::fprintf(stderr, "bad layout [%s] for (%d, %d), bits %04x:%016llx\n", text.c_str(),
                  precision, decimals, signAndExponent,

@@ -11,9 +11,9 @@ using namespace orvanta::engine;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const bool initialised = (InitArithmetic(), true);
   (void)initialised;
-  static const TSeparators kChoices[] = {{".", ","}, {",", "."}, {",", "\u202F"}, {"\u066B", ""}};
+  static const Separators kChoices[] = {{".", ","}, {",", "."}, {",", "\u202F"}, {"\u066B", ""}};
   orvanta::fuzz::Input input(data, size);
-  const TSeparators& separators = kChoices[input.Take<std::uint8_t>() % 4];
+  const Separators& separators = kChoices[input.Take<std::uint8_t>() % 4];
   const int flagsBefore = std::fetestexcept(FE_ALL_EXCEPT);
   try {
     const Extended value = ParseValue(input.Rest(), separators);

@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto source = input.Take<std::int16_t>();
   const auto target = input.Take<std::int16_t>();
   const std::string_view text = input.Rest();
-  const TSeparators separators{".", ","};
+  const Separators separators{".", ","};
   try {
     if (which == 6) {
       const auto direction = source & 1 ? TemperatureDirection::CelsiusToFahrenheit

@@ -37,7 +37,7 @@ bool NextField(std::string_view& rest, std::string_view& field) {
 
 }  // namespace
 
-bool AnswerBatchLine(std::string_view line, const engine::TSeparators& separators,
+bool AnswerBatchLine(std::string_view line, const engine::Separators& separators,
                      std::string& out) {
   std::string_view rest = line;
   TRequest request;
@@ -62,7 +62,7 @@ bool AnswerBatchLine(std::string_view line, const engine::TSeparators& separator
   return outcome != Outcome::Unknown;
 }
 
-BatchEnd RunBatch(int inputFd, int outputFd, const engine::TSeparators& separators,
+BatchEnd RunBatch(int inputFd, int outputFd, const engine::Separators& separators,
                   TBatchCounts& counts) {
   std::vector<char> block(kBatchReadBlock);
   std::string partial;  // a line that runs past the end of a block

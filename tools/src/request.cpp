@@ -76,7 +76,7 @@ Outcome Guarded(Run run, std::string& out) {
   }
 }
 
-Outcome AnswerTemperature(const TRequest& request, const engine::TSeparators& separators,
+Outcome AnswerTemperature(const TRequest& request, const engine::Separators& separators,
                           std::string& out) {
   for (const TDirectionName& d : kDirections) {
     if (!EqualsIgnoringCase(d.Code, request.Source)) continue;
@@ -97,7 +97,7 @@ bool IsTemperature(std::string_view category) {
   return EqualsIgnoringCase(category, kTemperatureTitle);
 }
 
-Outcome AnswerRequest(const TRequest& request, const engine::TSeparators& separators,
+Outcome AnswerRequest(const TRequest& request, const engine::Separators& separators,
                       std::string& out) {
   if (IsTemperature(request.Category)) return AnswerTemperature(request, separators, out);
   const TMeasureCategory* category = engine::FindCategory(request.Category);

@@ -74,7 +74,7 @@ private:
   void WireClick(QAbstractButton* button, ClickHandler handler);
 
   TWindowServices& services_;
-  engine::TSeparators separators_;
+  engine::Separators separators_;
   TMainWindowControls controls_;
   TKeyPressFilter* keyPressFilter_ = nullptr;
   TAccessKeys* accessKeys_ = nullptr;

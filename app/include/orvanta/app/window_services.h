@@ -28,7 +28,7 @@ public:
   virtual void Beep() = 0;
   virtual void ShowHelp(QWidget* owner) = 0;
   virtual void ShowAbout(QWidget* owner) = 0;
-  virtual engine::TSeparators ReadSeparators() = 0;
+  virtual engine::Separators ReadSeparators() = 0;
   // The current user's registry, where the last-used selections are kept.
   virtual store::TRegistryBackend& Registry() = 0;
 };
@@ -41,7 +41,7 @@ public:
   void Beep() override;
   void ShowHelp(QWidget* owner) override;
   void ShowAbout(QWidget* owner) override;
-  engine::TSeparators ReadSeparators() override;
+  engine::Separators ReadSeparators() override;
   store::TRegistryBackend& Registry() override;
 
 private:

@@ -31,8 +31,8 @@ constexpr TFactorStep Div(Extended constant) { return {Operation::Divide, consta
 struct TFactorChain {
   std::array<TFactorStep, 2> Steps{};
   std::uint8_t StepCount = 0;
-  TValueFormat EchoFormat = CategoryFormat;
-  TValueFormat ResultFormat = CategoryFormat;
+  ValueFormat EchoFormat = CategoryFormat;
+  ValueFormat ResultFormat = CategoryFormat;
   bool TypedResult = false;  // the result piece is the value text, unchanged
   std::string_view UnitGap = " ";
 
@@ -111,12 +111,12 @@ Extended ApplyChain(const TFactorChain& chain, Extended value);
 // that is not a number, and EMathError when the chain overflows.
 std::optional<std::string> BuildConversionReport(const TMeasureCategory& category, int source,
                                                  int target, std::string_view valueText,
-                                                 const TSeparators& separators);
+                                                 const Separators& separators);
 
 // The same, appending to out; returns false, leaving out as it was, when the target is outside
 // the list.
 bool AppendConversionReport(std::string& out, const TMeasureCategory& category, int source,
-                            int target, std::string_view valueText, const TSeparators& separators);
+                            int target, std::string_view valueText, const Separators& separators);
 
 // An error message as the default error box shows it: a full stop is added unless the last
 // character is '.' or a character of lower code.

@@ -18,7 +18,7 @@ public:
 
 // The decimal and grouping separators, each one character (UTF-8, so possibly several bytes).
 // An empty Group writes no grouping separator.
-struct TSeparators {
+struct Separators {
   std::string Decimal = ".";
   std::string Group = ",";
 };
@@ -28,25 +28,25 @@ int CodePoints(std::string_view text);
 
 // The separators of the user's locale (LC_NUMERIC, LC_ALL, LANG), read afresh at each call;
 // '.' and ',' stand in for a setting that is missing or longer than one character.
-TSeparators ReadSystemSeparators();
+Separators ReadSystemSeparators();
 
 // The precision (significant digits, 2..18) and decimals of a formatted number.
-struct TValueFormat {
+struct ValueFormat {
   int Precision = 18;
   int Decimals = 11;
-  friend constexpr bool operator==(TValueFormat, TValueFormat) = default;
+  friend constexpr bool operator==(ValueFormat, ValueFormat) = default;
 };
-inline constexpr TValueFormat CategoryFormat{18, 11};
-inline constexpr TValueFormat TemperatureFormat{7, 1};
+inline constexpr ValueFormat CategoryFormat{18, 11};
+inline constexpr ValueFormat TemperatureFormat{7, 1};
 
 // Throws EConvertError ("'<text>' is not a valid floating point value") for a text that is not a
 // number, overflowing ones included. Leaves the status flags as it found them.
-Extended ParseValue(std::string_view text, const TSeparators& separators);
+Extended ParseValue(std::string_view text, const Separators& separators);
 
 // Never fails. Precision is clamped to 2..18, decimals to 0..64.
-std::string FormatValue(Extended value, TValueFormat format, const TSeparators& separators);
-void AppendFormattedValue(std::string& out, Extended value, TValueFormat format,
-                          const TSeparators& separators);
+std::string FormatValue(Extended value, ValueFormat format, const Separators& separators);
+void AppendFormattedValue(std::string& out, Extended value, ValueFormat format,
+                          const Separators& separators);
 
 // value × 10^n by the three-factor scaling both operations share (n > 0 multiplies, n < 0
 // divides), each factor the extended number nearest its exact value.

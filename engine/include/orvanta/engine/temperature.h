@@ -12,8 +12,8 @@ enum class TemperatureDirection { FahrenheitToCelsius, CelsiusToFahrenheit };
 
 // Throws EConvertError for a value text that is not a number, EOverflow when the result does.
 std::string BuildTemperatureReport(TemperatureDirection direction, std::string_view valueText,
-                                   const TSeparators& separators);
+                                   const Separators& separators);
 void AppendTemperatureReport(std::string& out, TemperatureDirection direction,
-                             std::string_view valueText, const TSeparators& separators);
+                             std::string_view valueText, const Separators& separators);
 
 }  // namespace orvanta::engine

@@ -13,7 +13,7 @@ namespace orvanta::convert {
 // Temperature<TAB>F2C|C2F<TAB>VALUE, VALUE being the rest of the line. Appends the answer
 // line, "!entry", "!none", "!error <message>" or "!bad <reason>", and a newline. Returns false
 // for a line that was not understood (!bad).
-bool AnswerBatchLine(std::string_view line, const engine::TSeparators& separators,
+bool AnswerBatchLine(std::string_view line, const engine::Separators& separators,
                      std::string& out);
 
 // Input is read in blocks of this size, so a line end can be split between two reads.
@@ -36,7 +36,7 @@ enum class BatchEnd {
 // included) stays in the line. Output is buffered in large blocks, and flushed whenever input
 // has to be waited for, so a caller that writes one request and reads its answer is served at
 // once.
-BatchEnd RunBatch(int inputFd, int outputFd, const engine::TSeparators& separators,
+BatchEnd RunBatch(int inputFd, int outputFd, const engine::Separators& separators,
                   TBatchCounts& counts);
 
 }  // namespace orvanta::convert

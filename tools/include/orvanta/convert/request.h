@@ -30,7 +30,7 @@ inline constexpr std::string_view kTemperatureTitle = "Temperature";
 bool IsTemperature(std::string_view category);
 
 // Appends to out as the outcome says; nothing for Entry and None.
-Outcome AnswerRequest(const TRequest& request, const engine::TSeparators& separators,
+Outcome AnswerRequest(const TRequest& request, const engine::Separators& separators,
                       std::string& out);
 
 // The categories, their units with indices and the temperature directions, for --list.

@@ -18,6 +18,6 @@ struct TSeparatorOrigin {
 // character and the group separator one or none; neither may be a digit, '+', '-', 'e', 'E' or
 // a control character (a line end would split the answer line), and a group separator may not
 // be the decimal separator too. Spaces, the no-break spaces among them, are fine.
-std::string SeparatorProblem(const engine::TSeparators& separators, TSeparatorOrigin origin);
+std::string SeparatorProblem(const engine::Separators& separators, TSeparatorOrigin origin);
 
 }  // namespace orvanta::convert

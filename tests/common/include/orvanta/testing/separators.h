@@ -7,8 +7,8 @@
 namespace orvanta::engine::testing {
 
 // '.' and ',', as in an English locale.
-inline const TSeparators kPointComma{".", ","};
+inline const Separators kPointComma{".", ","};
 // ',' and '.', as in a German locale.
-inline const TSeparators kCommaPoint{",", "."};
+inline const Separators kCommaPoint{",", "."};
 
 }  // namespace orvanta::engine::testing
