@@ -10,11 +10,11 @@ namespace orvanta::app {
 namespace {
 
 using store::kSelectionCount;
-using store::TSelectionList;
+using store::SelectionList;
 
 // setCurrentIndex already leaves a list with no entry selected and an empty text for an index
 // outside it; an unchanged index changes nothing.
-class TComboBoxList final : public TSelectionList {
+class TComboBoxList final : public SelectionList {
 public:
   TComboBoxList() = default;
   explicit TComboBoxList(QComboBox* box) : box_(box) {}
@@ -36,18 +36,18 @@ struct TComboBoxLists {
     }
   }
   std::array<TComboBoxList, kSelectionCount> lists;
-  std::array<TSelectionList*, kSelectionCount> pointers{};
+  std::array<SelectionList*, kSelectionCount> pointers{};
 };
 
 }  // namespace
 
-void RestoreSelections(store::TRegistryBackend& registry,
+void RestoreSelections(store::RegistryBackend& registry,
                        std::span<QComboBox* const, kSelectionCount> lists) {
   TComboBoxLists adapted(lists);
   store::RestoreSelections(registry, adapted.pointers);
 }
 
-void SaveSelections(store::TRegistryBackend& registry,
+void SaveSelections(store::RegistryBackend& registry,
                     std::span<QComboBox* const, kSelectionCount> lists) {
   TComboBoxLists adapted(lists);
   store::SaveSelections(registry, adapted.pointers);

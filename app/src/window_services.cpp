@@ -25,7 +25,7 @@ void TDesktopServices::ShowAbout(QWidget* owner) { dialogs::ShowAbout(owner); }
 
 engine::Separators TDesktopServices::ReadSeparators() { return engine::ReadSystemSeparators(); }
 
-store::TRegistryBackend& TDesktopServices::Registry() {
+store::RegistryBackend& TDesktopServices::Registry() {
   if (!registry_) registry_ = store::OpenCurrentUserRegistry(DefaultRegistryFilePath());
   return *registry_;
 }

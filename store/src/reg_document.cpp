@@ -41,9 +41,9 @@ std::optional<std::vector<std::string>> SplitPath(std::string_view path) {
 
 }  // namespace
 
-TRegDocument::TRegDocument() : preamble_{""} {}
+RegDocument::RegDocument() : preamble_{""} {}
 
-std::optional<TRegDocument> TRegDocument::Parse(std::string_view text) {
+std::optional<RegDocument> RegDocument::Parse(std::string_view text) {
   if (text.find('\0') != std::string_view::npos) return std::nullopt;
   if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
 
@@ -61,7 +61,7 @@ std::optional<TRegDocument> TRegDocument::Parse(std::string_view text) {
   }
   if (lines.empty() || Trim(lines[0]) != kHeader) return std::nullopt;
 
-  TRegDocument doc;
+  RegDocument doc;
   doc.preamble_.clear();
   std::size_t next = 1;
   while (next < lines.size()) {
@@ -111,7 +111,7 @@ std::optional<TRegDocument> TRegDocument::Parse(std::string_view text) {
   return doc;
 }
 
-std::string TRegDocument::Text() const {
+std::string RegDocument::Text() const {
   std::string out(kHeader);
   out += '\n';
   const auto put = [&out](std::string_view line) {
@@ -136,7 +136,7 @@ std::string TRegDocument::Text() const {
   return out;
 }
 
-bool TRegDocument::HasKey(std::string_view path) const {
+bool RegDocument::HasKey(std::string_view path) const {
   const auto names = SplitPath(path);
   if (!names) return false;
   if (names->empty()) return true;  // the root is always there
@@ -145,7 +145,7 @@ bool TRegDocument::HasKey(std::string_view path) const {
   });
 }
 
-TRegDocument::Change TRegDocument::AddKey(std::string_view path) {
+RegDocument::Change RegDocument::AddKey(std::string_view path) {
   const auto names = SplitPath(path);
   if (!names) return Change::Invalid;
   if (HasKey(path)) return Change::Unchanged;
@@ -153,7 +153,7 @@ TRegDocument::Change TRegDocument::AddKey(std::string_view path) {
   return Change::Changed;
 }
 
-std::optional<TRegistryValue> TRegDocument::FindValue(std::string_view path,
+std::optional<RegistryValue> RegDocument::FindValue(std::string_view path,
                                                       std::string_view name) const {
   const auto names = SplitPath(path);
   if (!names) return std::nullopt;
@@ -170,8 +170,8 @@ std::optional<TRegistryValue> TRegDocument::FindValue(std::string_view path,
   return std::nullopt;
 }
 
-TRegDocument::Change TRegDocument::SetValue(std::string_view path, std::string_view name,
-                                            const TRegistryValue& value) {
+RegDocument::Change RegDocument::SetValue(std::string_view path, std::string_view name,
+                                            const RegistryValue& value) {
   const auto names = SplitPath(path);
   if (!names || !IsStorableName(name)) return Change::Invalid;
 
@@ -208,13 +208,13 @@ TRegDocument::Change TRegDocument::SetValue(std::string_view path, std::string_v
   return Change::Changed;
 }
 
-bool TRegDocument::EndsWithBlankLine() const {
+bool RegDocument::EndsWithBlankLine() const {
   if (keys_.empty()) return !preamble_.empty() && Trim(preamble_.back()).empty();
   const auto& entries = keys_.back().Entries;
   return !entries.empty() && !entries.back().IsValue && Trim(entries.back().Lines.back()).empty();
 }
 
-TRegDocument::KeyBlock& TRegDocument::AppendKey(const std::vector<std::string>& path) {
+RegDocument::KeyBlock& RegDocument::AppendKey(const std::vector<std::string>& path) {
   if (!EndsWithBlankLine()) {
     if (keys_.empty()) {
       preamble_.emplace_back();

@@ -7,7 +7,7 @@
 
 namespace orvanta::store {
 
-TRegIniFile::TRegIniFile(TRegistryBackend& registry, std::string_view keyName)
+TRegIniFile::TRegIniFile(RegistryBackend& registry, std::string_view keyName)
     : registry_(registry), keyPath_(keyName) {
   if (!registry_.CreateKey(keyPath_)) keyPath_.clear();
 }
@@ -29,7 +29,7 @@ std::int32_t TRegIniFile::ReadInteger(std::string_view section, std::string_view
 
   std::string text;
   if (!value->Data.empty()) {
-    if (value->Type != TRegistryType::String && value->Type != TRegistryType::ExpandString) {
+    if (value->Type != RegistryType::String && value->Type != RegistryType::ExpandString) {
       throw ERegistryException("Invalid data type for '" + std::string(ident) + "'");
     }
     const auto end = std::find(value->Data.begin(), value->Data.end(), std::uint8_t{0});

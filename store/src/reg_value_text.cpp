@@ -67,9 +67,9 @@ std::optional<std::vector<std::uint8_t>> ParseHexBytes(std::string_view s) {
 
 // A string is quoted when it is exactly one zero-terminated text without control characters;
 // anything else keeps its bytes in the hex form.
-bool IsQuotable(const TRegistryValue& value) {
+bool IsQuotable(const RegistryValue& value) {
   const auto& d = value.Data;
-  if (value.Type != TRegistryType::String || d.empty() || d.back() != 0) return false;
+  if (value.Type != RegistryType::String || d.empty() || d.back() != 0) return false;
   return std::none_of(d.begin(), d.end() - 1, [](std::uint8_t b) { return b < 0x20 || b == 0x7f; });
 }
 
@@ -125,7 +125,7 @@ std::optional<std::string> TakeQuoted(std::string_view& s) {
   return out;
 }
 
-std::vector<std::string> FormatValueLines(std::string_view name, const TRegistryValue& value) {
+std::vector<std::string> FormatValueLines(std::string_view name, const RegistryValue& value) {
   std::string line = name.empty() ? std::string("@") : Quote(name);
   line += '=';
   const auto& d = value.Data;
@@ -133,12 +133,12 @@ std::vector<std::string> FormatValueLines(std::string_view name, const TRegistry
     line += Quote(std::string_view(reinterpret_cast<const char*>(d.data()), d.size() - 1));
     return {line};
   }
-  if (value.Type == TRegistryType::DWord && d.size() == 4) {
+  if (value.Type == RegistryType::DWord && d.size() == 4) {
     line += "dword:";
     for (int i = 3; i >= 0; --i) AppendHex2(line, d[static_cast<std::size_t>(i)]);
     return {line};
   }
-  if (value.Type == TRegistryType::Binary) {
+  if (value.Type == RegistryType::Binary) {
     line += "hex:";
   } else {
     line += "hex(";
@@ -166,14 +166,14 @@ std::vector<std::string> FormatValueLines(std::string_view name, const TRegistry
   return lines;
 }
 
-std::optional<TRegistryValue> ParseValueData(std::string_view data,
+std::optional<RegistryValue> ParseValueData(std::string_view data,
                                         const std::vector<std::string_view>& lines,
                                         std::size_t& next) {
-  TRegistryValue value;
+  RegistryValue value;
   if (!data.empty() && data.front() == '"') {
     auto text = TakeQuoted(data);
     if (!text || !Trim(data).empty()) return std::nullopt;
-    value.Type = TRegistryType::String;
+    value.Type = RegistryType::String;
     value.Data.assign(text->begin(), text->end());
     value.Data.push_back(0);
     return value;
@@ -181,7 +181,7 @@ std::optional<TRegistryValue> ParseValueData(std::string_view data,
   if (StartsWithNoCase(data, "dword:")) {
     const auto v = ParseHex(Trim(data.substr(6)), 8);
     if (!v) return std::nullopt;
-    value.Type = TRegistryType::DWord;
+    value.Type = RegistryType::DWord;
     for (int shift = 0; shift < 32; shift += 8) {
       value.Data.push_back(static_cast<std::uint8_t>(*v >> shift));
     }
@@ -189,13 +189,13 @@ std::optional<TRegistryValue> ParseValueData(std::string_view data,
   }
   if (!StartsWithNoCase(data, "hex")) return std::nullopt;
   data.remove_prefix(3);
-  value.Type = TRegistryType::Binary;
+  value.Type = RegistryType::Binary;
   if (!data.empty() && data.front() == '(') {
     const std::size_t close = data.find(')');
     if (close == std::string_view::npos) return std::nullopt;
     const auto type = ParseHex(data.substr(1, close - 1), 8);
     if (!type) return std::nullopt;
-    value.Type = static_cast<TRegistryType>(*type);
+    value.Type = static_cast<RegistryType>(*type);
     data.remove_prefix(close + 1);
   }
   if (data.empty() || data.front() != ':') return std::nullopt;

@@ -27,11 +27,11 @@ std::optional<std::string> TakeQuoted(std::string_view& s);
 // The value's lines as written: quoted when it is one zero-terminated text without control
 // characters, dword: for four bytes of that type, hex: or hex(N): otherwise, wrapped with '\'
 // continuations before 80 columns.
-std::vector<std::string> FormatValueLines(std::string_view name, const TRegistryValue& value);
+std::vector<std::string> FormatValueLines(std::string_view name, const RegistryValue& value);
 
 // The data after the '=' of a value line. Hex data whose line ends in '\' goes on in the
 // following lines, taken from lines at next, which is moved past each one used.
-std::optional<TRegistryValue> ParseValueData(std::string_view data,
+std::optional<RegistryValue> ParseValueData(std::string_view data,
                                              const std::vector<std::string_view>& lines,
                                              std::size_t& next);
 

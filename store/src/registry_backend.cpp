@@ -9,18 +9,18 @@
 
 namespace orvanta::store {
 
-TRegistryValue MakeStringValue(std::string_view text) {
-  TRegistryValue value{TRegistryType::String, {text.begin(), text.end()}};
+RegistryValue MakeStringValue(std::string_view text) {
+  RegistryValue value{RegistryType::String, {text.begin(), text.end()}};
   value.Data.push_back(0);
   return value;
 }
 
-std::unique_ptr<TRegistryBackend> OpenCurrentUserRegistry(
+std::unique_ptr<RegistryBackend> OpenCurrentUserRegistry(
     [[maybe_unused]] const std::filesystem::path& registryFile) {
 #ifdef _WIN32
-  return std::make_unique<TWindowsRegistry>();
+  return std::make_unique<WindowsRegistry>();
 #else
-  return std::make_unique<TRegistryFile>(registryFile);
+  return std::make_unique<FileRegistry>(registryFile);
 #endif
 }
 

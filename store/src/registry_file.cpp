@@ -19,18 +19,18 @@
 namespace orvanta::store {
 namespace {
 
-using detail::TRegDocument;
+using detail::RegDocument;
 namespace fs = std::filesystem;
 
 constexpr mode_t kNewFileMode = 0600;
 constexpr mode_t kNewDirectoryMode = 0700;
 
-class TDescriptor {
+class Descriptor {
 public:
-  explicit TDescriptor(int fd = -1) : fd_(fd) {}
-  TDescriptor(const TDescriptor&) = delete;
-  TDescriptor& operator=(const TDescriptor&) = delete;
-  ~TDescriptor() {
+  explicit Descriptor(int fd = -1) : fd_(fd) {}
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  ~Descriptor() {
     if (fd_ >= 0) ::close(fd_);
   }
   int Get() const { return fd_; }
@@ -55,7 +55,7 @@ fs::path DirectoryOf(const fs::path& file) {
 }
 
 bool SyncDirectory(const fs::path& dir) {
-  const TDescriptor fd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  const Descriptor fd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   return fd.Get() >= 0 && ::fsync(fd.Get()) == 0;
 }
 
@@ -73,9 +73,9 @@ bool MakeDirectories(const fs::path& dir) {
 // An exclusive flock on the lock file, released when the descriptor closes, so also when the
 // holder is killed. The lock file itself is never removed: removing it would let two writers
 // lock two different files.
-class TStoreLock {
+class StoreLock {
 public:
-  explicit TStoreLock(const fs::path& lockFile) : fd_(OpenLockFile(lockFile)) {
+  explicit StoreLock(const fs::path& lockFile) : fd_(OpenLockFile(lockFile)) {
     if (fd_.Get() < 0) return;
     while (::flock(fd_.Get(), LOCK_EX) != 0) {
       if (errno != EINTR) return;
@@ -91,7 +91,7 @@ private:
     return fd >= 0 ? fd : ::open(lockFile.c_str(), O_RDONLY | O_CLOEXEC);
   }
 
-  TDescriptor fd_;
+  Descriptor fd_;
   bool held_ = false;
 };
 
@@ -108,16 +108,16 @@ void RemoveStaleTemporaries(const fs::path& file) {
   ::closedir(dir);
 }
 
-enum class TReadResult { Missing, Read, Unreadable };
+enum class ReadResult { Missing, Read, Unreadable };
 
-TReadResult ReadWholeFile(const fs::path& file, std::string& text, mode_t& mode) {
-  const TDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+ReadResult ReadWholeFile(const fs::path& file, std::string& text, mode_t& mode) {
+  const Descriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
   if (fd.Get() < 0) {
-    return (errno == ENOENT || errno == ENOTDIR) ? TReadResult::Missing : TReadResult::Unreadable;
+    return (errno == ENOENT || errno == ENOTDIR) ? ReadResult::Missing : ReadResult::Unreadable;
   }
   struct stat st{};
   // A directory (or anything else) in the file's place is not ours to read or replace.
-  if (::fstat(fd.Get(), &st) != 0 || !S_ISREG(st.st_mode)) return TReadResult::Unreadable;
+  if (::fstat(fd.Get(), &st) != 0 || !S_ISREG(st.st_mode)) return ReadResult::Unreadable;
   mode = st.st_mode & 07777;
   text.clear();
   char buffer[8192];
@@ -126,11 +126,11 @@ TReadResult ReadWholeFile(const fs::path& file, std::string& text, mode_t& mode)
     if (n == 0) break;
     if (n < 0) {
       if (errno == EINTR) continue;
-      return TReadResult::Unreadable;
+      return ReadResult::Unreadable;
     }
     text.append(buffer, static_cast<std::size_t>(n));
   }
-  return TReadResult::Read;
+  return ReadResult::Read;
 }
 
 std::string TimeStamp() {
@@ -170,22 +170,22 @@ bool MoveAside(const fs::path& file) {
   return false;
 }
 
-struct TLoaded {
-  std::optional<TRegDocument> Document;  // nothing: the file is there but not to be touched
+struct Loaded {
+  std::optional<RegDocument> Document;  // nothing: the file is there but not to be touched
   mode_t Mode = kNewFileMode;
 };
 
-TLoaded Load(const fs::path& file, bool locked) {
-  TLoaded loaded;
+Loaded Load(const fs::path& file, bool locked) {
+  Loaded loaded;
   std::string text;
   switch (ReadWholeFile(file, text, loaded.Mode)) {
-    case TReadResult::Missing:
+    case ReadResult::Missing:
       loaded.Document.emplace();
       break;
-    case TReadResult::Unreadable:
+    case ReadResult::Unreadable:
       break;
-    case TReadResult::Read:
-      loaded.Document = TRegDocument::Parse(text);
+    case ReadResult::Read:
+      loaded.Document = RegDocument::Parse(text);
       if (!loaded.Document && locked && MoveAside(file)) loaded.Document.emplace();
       break;
   }
@@ -208,7 +208,7 @@ bool WriteAll(int fd, std::string_view text) {
 // file's name; until the rename the old file is untouched.
 bool ReplaceFile(const fs::path& file, const std::string& text, mode_t mode) {
   std::string name = Sibling(file, ".tmp-XXXXXX").string();
-  TDescriptor fd(::mkostemp(name.data(), O_CLOEXEC));
+  Descriptor fd(::mkostemp(name.data(), O_CLOEXEC));
   if (fd.Get() < 0) return false;
   const bool written = WriteAll(fd.Get(), text) && ::fchmod(fd.Get(), mode) == 0 &&
                        ::fsync(fd.Get()) == 0 && fd.Close();
@@ -222,11 +222,11 @@ bool ReplaceFile(const fs::path& file, const std::string& text, mode_t mode) {
 
 }  // namespace
 
-TRegistryFile::TRegistryFile(fs::path path) : path_(std::move(path)) {
+FileRegistry::FileRegistry(fs::path path) : path_(std::move(path)) {
   if (path_.empty()) return;
   struct stat st{};
   if (::stat(DirectoryOf(path_).c_str(), &st) != 0) return;
-  const TStoreLock lock(Sibling(path_, ".lock"));
+  const StoreLock lock(Sibling(path_, ".lock"));
   if (lock.Held()) RemoveStaleTemporaries(path_);
 }
 
@@ -237,25 +237,25 @@ namespace {
 template <class Result, class Function>
 Result ReadStore(const fs::path& file, Result none, Function&& read) {
   if (file.empty()) return none;
-  const TStoreLock lock(Sibling(file, ".lock"));
-  const TLoaded loaded = Load(file, lock.Held());
+  const StoreLock lock(Sibling(file, ".lock"));
+  const Loaded loaded = Load(file, lock.Held());
   return loaded.Document ? read(*loaded.Document) : none;
 }
 
 template <class Function>
 bool ChangeStore(const fs::path& file, Function&& change) {
   if (file.empty() || !MakeDirectories(DirectoryOf(file))) return false;
-  const TStoreLock lock(Sibling(file, ".lock"));
+  const StoreLock lock(Sibling(file, ".lock"));
   if (!lock.Held()) return false;
   RemoveStaleTemporaries(file);
-  TLoaded loaded = Load(file, true);
+  Loaded loaded = Load(file, true);
   if (!loaded.Document) return false;
   switch (change(*loaded.Document)) {
-    case TRegDocument::Change::Unchanged:
+    case RegDocument::Change::Unchanged:
       return true;
-    case TRegDocument::Change::Invalid:
+    case RegDocument::Change::Invalid:
       return false;
-    case TRegDocument::Change::Changed:
+    case RegDocument::Change::Changed:
       break;
   }
   return ReplaceFile(file, loaded.Document->Text(), loaded.Mode);
@@ -263,26 +263,26 @@ bool ChangeStore(const fs::path& file, Function&& change) {
 
 }  // namespace
 
-bool TRegistryFile::OpenKey(std::string_view path) {
-  return ReadStore(path_, false, [&](const TRegDocument& doc) { return doc.HasKey(path); });
+bool FileRegistry::OpenKey(std::string_view path) {
+  return ReadStore(path_, false, [&](const RegDocument& doc) { return doc.HasKey(path); });
 }
 
-bool TRegistryFile::CreateKey(std::string_view path) {
+bool FileRegistry::CreateKey(std::string_view path) {
   // A key that is there needs no change, so opening it needs no write access.
   if (OpenKey(path)) return true;
-  return ChangeStore(path_, [&](TRegDocument& doc) { return doc.AddKey(path); });
+  return ChangeStore(path_, [&](RegDocument& doc) { return doc.AddKey(path); });
 }
 
-std::optional<TRegistryValue> TRegistryFile::QueryValue(std::string_view path,
+std::optional<RegistryValue> FileRegistry::QueryValue(std::string_view path,
                                                         std::string_view name) {
-  return ReadStore(path_, std::optional<TRegistryValue>(),
-                   [&](const TRegDocument& doc) { return doc.FindValue(path, name); });
+  return ReadStore(path_, std::optional<RegistryValue>(),
+                   [&](const RegDocument& doc) { return doc.FindValue(path, name); });
 }
 
-bool TRegistryFile::SetValue(std::string_view path, std::string_view name,
-                             const TRegistryValue& value) {
-  return ChangeStore(path_, [&](TRegDocument& doc) {
-    return doc.HasKey(path) ? doc.SetValue(path, name, value) : TRegDocument::Change::Invalid;
+bool FileRegistry::SetValue(std::string_view path, std::string_view name,
+                             const RegistryValue& value) {
+  return ChangeStore(path_, [&](RegDocument& doc) {
+    return doc.HasKey(path) ? doc.SetValue(path, name, value) : RegDocument::Change::Invalid;
   });
 }
 

@@ -6,16 +6,16 @@
 
 namespace orvanta::store {
 
-void RestoreSelections(TRegistryBackend& registry,
-                       std::span<TSelectionList* const, kSelectionCount> lists) {
+void RestoreSelections(RegistryBackend& registry,
+                       std::span<SelectionList* const, kSelectionCount> lists) {
   TRegIniFile settings(registry, kSettingsKeyName);
   for (std::size_t i = 0; i < kSelectionCount; ++i) {
     lists[i]->SetSelectedIndex(settings.ReadInteger(kSelectionsSection, kSelectionValueNames[i], 0));
   }
 }
 
-void SaveSelections(TRegistryBackend& registry,
-                    std::span<TSelectionList* const, kSelectionCount> lists) {
+void SaveSelections(RegistryBackend& registry,
+                    std::span<SelectionList* const, kSelectionCount> lists) {
   TRegIniFile settings(registry, kSettingsKeyName);
   for (std::size_t i = 0; i < kSelectionCount; ++i) {
     settings.WriteInteger(kSelectionsSection, kSelectionValueNames[i], lists[i]->SelectedIndex());

@@ -19,12 +19,12 @@ namespace orvanta::store {
 namespace {
 
 // An open key, closed when it goes out of scope.
-class TKeyHandle {
+class KeyHandle {
 public:
-  TKeyHandle() = default;
-  TKeyHandle(const TKeyHandle&) = delete;
-  TKeyHandle& operator=(const TKeyHandle&) = delete;
-  ~TKeyHandle() {
+  KeyHandle() = default;
+  KeyHandle(const KeyHandle&) = delete;
+  KeyHandle& operator=(const KeyHandle&) = delete;
+  ~KeyHandle() {
     if (key_ != nullptr) RegCloseKey(key_);
   }
   HKEY* Receive() { return &key_; }
@@ -37,7 +37,7 @@ private:
 // The 8-bit calls take zero-terminated names, so a name with a zero byte cannot be passed.
 bool HasZero(std::string_view s) { return s.find('\0') != std::string_view::npos; }
 
-bool Open(std::string_view path, TKeyHandle& key) {
+bool Open(std::string_view path, KeyHandle& key) {
   if (HasZero(path)) return false;
   const std::string subkey(path);
   return RegOpenKeyExA(HKEY_CURRENT_USER, subkey.c_str(), 0, KEY_ALL_ACCESS, key.Receive()) ==
@@ -46,22 +46,22 @@ bool Open(std::string_view path, TKeyHandle& key) {
 
 }  // namespace
 
-bool TWindowsRegistry::OpenKey(std::string_view path) {
-  TKeyHandle key;
+bool WindowsRegistry::OpenKey(std::string_view path) {
+  KeyHandle key;
   return Open(path, key);
 }
 
-bool TWindowsRegistry::CreateKey(std::string_view path) {
+bool WindowsRegistry::CreateKey(std::string_view path) {
   if (HasZero(path)) return false;
   const std::string subkey(path);
-  TKeyHandle key;
+  KeyHandle key;
   return RegCreateKeyExA(HKEY_CURRENT_USER, subkey.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
                          KEY_ALL_ACCESS, nullptr, key.Receive(), nullptr) == ERROR_SUCCESS;
 }
 
-std::optional<TRegistryValue> TWindowsRegistry::QueryValue(std::string_view path,
+std::optional<RegistryValue> WindowsRegistry::QueryValue(std::string_view path,
                                                            std::string_view name) {
-  TKeyHandle key;
+  KeyHandle key;
   if (HasZero(name) || !Open(path, key)) return std::nullopt;
   const std::string valueName(name);
   DWORD type = REG_NONE;
@@ -81,12 +81,12 @@ std::optional<TRegistryValue> TWindowsRegistry::QueryValue(std::string_view path
     data.resize(size);
     break;
   }
-  return TRegistryValue{static_cast<TRegistryType>(type), std::move(data)};
+  return RegistryValue{static_cast<RegistryType>(type), std::move(data)};
 }
 
-bool TWindowsRegistry::SetValue(std::string_view path, std::string_view name,
-                                const TRegistryValue& value) {
-  TKeyHandle key;
+bool WindowsRegistry::SetValue(std::string_view path, std::string_view name,
+                                const RegistryValue& value) {
+  KeyHandle key;
   if (HasZero(name) || value.Data.size() > std::numeric_limits<DWORD>::max() || !Open(path, key)) {
     return false;
   }

@@ -23,13 +23,13 @@ namespace {
 using store::ERegistryException;
 using store::kSelectionCount;
 using store::kSelectionValueNames;
-using store::TRegistryFile;
+using store::FileRegistry;
 using store::testing::ReadFile;
 using store::testing::ReadRegText;
-using store::testing::TRecordingRegistry;
-using store::testing::TTempDir;
+using store::testing::RecordingRegistry;
+using store::testing::TempDir;
 using store::testing::WriteFile;
-using Call = TRecordingRegistry::Call;
+using Call = RecordingRegistry::Call;
 
 constexpr std::string_view kSectionPath = "Orvanta.ini\\Last Used Source and Dest";
 constexpr std::array<int, kSelectionCount> kListSizes = {15, 15, 9, 9, 11, 11, 11, 11, 6, 6, 6, 6};
@@ -97,8 +97,8 @@ protected:
     return values;
   }
 
-  TTempDir dir_;
-  TRegistryFile registry_{File()};
+  TempDir dir_;
+  FileRegistry registry_{File()};
 };
 
 TEST_F(SelectionPasses, FirstStartShowsFirstUnitsAndFirstCloseWritesTwelveStrings) {
@@ -190,7 +190,7 @@ TEST_F(SelectionPasses, FailedSaveStopsAtItsRowAndTheNextCloseStartsOver) {
     lists.Select(All(1));
     SaveSelections(registry_, lists.Boxes());
   }
-  TRecordingRegistry refusing(registry_);
+  RecordingRegistry refusing(registry_);
   TWindowLists lists;
   lists.Select(All(2));
 
@@ -228,11 +228,11 @@ TEST_F(SelectionPasses, FailedSaveStopsAtItsRowAndTheNextCloseStartsOver) {
 // section row by row in the table's order: a value changed by another program between two rows
 // is seen.
 TEST_F(SelectionPasses, EachRowGoesToTheStoreInTableOrder) {
-  TRecordingRegistry recording(registry_);
+  RecordingRegistry recording(registry_);
   TWindowLists lists;
   lists.Select(All(0));
   SaveSelections(recording, lists.Boxes());
-  std::vector<TRecordingRegistry::Record> expected = {{Call::CreateKey, "Orvanta.ini", ""}};
+  std::vector<RecordingRegistry::Record> expected = {{Call::CreateKey, "Orvanta.ini", ""}};
   for (const auto name : kSelectionValueNames) {
     expected.push_back({Call::CreateKey, std::string(kSectionPath), ""});
     expected.push_back({Call::OpenKey, std::string(kSectionPath), ""});

@@ -30,8 +30,8 @@ public:
     ++SeparatorReads;
     return Separators;
   }
-  store::TRegistryBackend& Registry() override {
-    if (!RegistryFile) RegistryFile = std::make_unique<store::TRegistryFile>(StorePath());
+  store::RegistryBackend& Registry() override {
+    if (!RegistryFile) RegistryFile = std::make_unique<store::FileRegistry>(StorePath());
     return *RegistryFile;
   }
 
@@ -58,7 +58,7 @@ public:
   std::function<void()> OnAbout;
   // Shared, so that a window opened again with a copy of this recorder finds the same store.
   std::shared_ptr<QTemporaryDir> StoreFolder = std::make_shared<QTemporaryDir>();
-  std::unique_ptr<store::TRegistryFile> RegistryFile;
+  std::unique_ptr<store::FileRegistry> RegistryFile;
 };
 
 }  // namespace orvanta::app::testing

@@ -29,8 +29,8 @@ namespace orvanta::store {
 namespace {
 
 using testing::ReadFile;
-using testing::TFixedLists;
-using testing::TTempDir;
+using testing::FixedLists;
+using testing::TempDir;
 using testing::WriteFile;
 
 constexpr char kCreateKeyError[] = "Failed to create key Last Used Source and Dest";
@@ -45,8 +45,8 @@ std::string StoredText() {
 }
 
 // The message of the save pass's error, or nothing when it succeeded.
-std::optional<std::string> SaveError(TRegistryBackend& registry, int index) {
-  TFixedLists lists(index);
+std::optional<std::string> SaveError(RegistryBackend& registry, int index) {
+  FixedLists lists(index);
   try {
     SaveSelections(registry, lists.Lists());
   } catch (const ERegistryException& e) {
@@ -62,8 +62,8 @@ std::array<int, kSelectionCount> All(int index) {
 }
 
 // The positions the restore pass gives, after checking that it raised nothing.
-std::array<int, kSelectionCount> Restored(TRegistryBackend& registry) {
-  TFixedLists lists(-7);
+std::array<int, kSelectionCount> Restored(RegistryBackend& registry) {
+  FixedLists lists(-7);
   EXPECT_NO_THROW(RestoreSelections(registry, lists.Lists()));
   return lists.Indices();
 }
@@ -75,7 +75,7 @@ protected:
     ASSERT_EQ(::chmod(path.c_str(), 0555), 0) << std::strerror(errno);
   }
 
-  TTempDir dir_;
+  TempDir dir_;
 };
 
 struct ReadOnlyCase {
@@ -95,7 +95,7 @@ TEST_P(ReadOnlyDirectory, RefusesTheSaveAndKeepsTheFile) {
   const auto namesBefore = dir_.Names();
   MakeReadOnly(dir_.Path());
 
-  TRegistryFile registry(File());
+  FileRegistry registry(File());
   EXPECT_EQ(Restored(registry), c.restored);
   EXPECT_EQ(SaveError(registry, 5), c.error);
   EXPECT_EQ(SaveError(registry, 5), c.error) << "the second close";
@@ -118,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(FileFaults, DirectoryCannotBeMadeInAReadOnlyOne) {
   MakeReadOnly(dir_.Path());
-  TRegistryFile registry(dir_ / "config" / "orvanta" / "orvanta.reg");
+  FileRegistry registry(dir_ / "config" / "orvanta" / "orvanta.reg");
   EXPECT_EQ(Restored(registry), All(0));
   EXPECT_EQ(SaveError(registry, 5), kCreateKeyError);
   EXPECT_TRUE(dir_.Names().empty());
@@ -127,7 +127,7 @@ TEST_F(FileFaults, DirectoryCannotBeMadeInAReadOnlyOne) {
 TEST_F(FileFaults, DirectoryInTheFilesPlaceIsLeftAlone) {
   ASSERT_EQ(::mkdir(File().c_str(), 0700), 0);
   WriteFile(File() / "inside", "kept");
-  TRegistryFile registry(File());
+  FileRegistry registry(File());
   EXPECT_EQ(Restored(registry), All(0));
   EXPECT_EQ(SaveError(registry, 5), kCreateKeyError);
   EXPECT_TRUE(std::filesystem::is_directory(File()));
@@ -138,7 +138,7 @@ TEST_F(FileFaults, DirectoryInTheFilesPlaceIsLeftAlone) {
 TEST_F(FileFaults, UnreadableFileIsNeitherReadNorReplaced) {
   WriteFile(File(), StoredText());
   ASSERT_EQ(::chmod(File().c_str(), 0), 0);
-  TRegistryFile registry(File());
+  FileRegistry registry(File());
   EXPECT_EQ(Restored(registry), All(0));
   EXPECT_EQ(SaveError(registry, 5), kCreateKeyError);
   ASSERT_EQ(::chmod(File().c_str(), 0600), 0);
@@ -169,7 +169,7 @@ TEST_P(FullDisk, FailsTheWriteAndKeepsTheOldFile) {
     std::signal(SIGXFSZ, SIG_IGN);
     const rlimit limit{32, 32};
     ::setrlimit(RLIMIT_FSIZE, &limit);
-    TRegistryFile registry(File());
+    FileRegistry registry(File());
     const std::string message = SaveError(registry, 5).value_or("saved");
     [[maybe_unused]] const auto n = ::write(pipe[1], message.data(), message.size());
     ::_exit(0);
@@ -201,7 +201,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, FullDisk,
 
 // True when this process cannot create a file in a directory it made read-only.
 bool PermissionsAreEnforced() {
-  const TTempDir dir;
+  const TempDir dir;
   if (::chmod(dir.Path().c_str(), 0555) != 0) return false;
   const int fd = ::open((dir / "probe").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
   if (fd < 0) return true;

@@ -9,18 +9,18 @@
 
 namespace orvanta::store::testing {
 
-class TFixedLists {
+class FixedLists {
 public:
-  explicit TFixedLists(int index = -1) {
+  explicit FixedLists(int index = -1) {
     for (std::size_t i = 0; i < kSelectionCount; ++i) {
       lists_[i].index = index;
       pointers_[i] = &lists_[i];
     }
   }
-  explicit TFixedLists(const std::array<int, kSelectionCount>& indices) : TFixedLists() {
+  explicit FixedLists(const std::array<int, kSelectionCount>& indices) : FixedLists() {
     for (std::size_t i = 0; i < kSelectionCount; ++i) lists_[i].index = indices[i];
   }
-  std::span<TSelectionList* const, kSelectionCount> Lists() const { return pointers_; }
+  std::span<SelectionList* const, kSelectionCount> Lists() const { return pointers_; }
   int Index(std::size_t i) const { return lists_[i].index; }
   std::array<int, kSelectionCount> Indices() const {
     std::array<int, kSelectionCount> indices{};
@@ -29,13 +29,13 @@ public:
   }
 
 private:
-  struct List final : TSelectionList {
+  struct List final : SelectionList {
     int index = -1;
     int SelectedIndex() const override { return index; }
     void SetSelectedIndex(int i) override { index = i; }
   };
   std::array<List, kSelectionCount> lists_;
-  std::array<TSelectionList*, kSelectionCount> pointers_{};
+  std::array<SelectionList*, kSelectionCount> pointers_{};
 };
 
 }  // namespace orvanta::store::testing

@@ -27,17 +27,17 @@ namespace {
 
 using testing::ReadFile;
 using testing::ReadRegText;
-using testing::TFixedLists;
-using testing::TTempDir;
+using testing::FixedLists;
+using testing::TempDir;
 using testing::WriteFile;
 using Positions = std::array<int, kSelectionCount>;
 
 constexpr std::string_view kSectionKey = "HKEY_CURRENT_USER\\Orvanta.ini\\Last Used Source and Dest";
 
-class TWriter {
+class Writer {
 public:
   // Starts the writer program on file; passes 0 runs until killed.
-  TWriter(const std::filesystem::path& file, int passes, int writer, const Positions& positions) {
+  Writer(const std::filesystem::path& file, int passes, int writer, const Positions& positions) {
     std::vector<std::string> args = {ORVANTA_STORE_WRITER, file.string(), std::to_string(passes),
                                      std::to_string(writer)};
     for (const int p : positions) args.push_back(std::to_string(p));
@@ -57,9 +57,9 @@ public:
     output_ = out[0];
     if (rc != 0) throw std::runtime_error("cannot start " + args[0]);
   }
-  TWriter(const TWriter&) = delete;
-  TWriter& operator=(const TWriter&) = delete;
-  ~TWriter() {
+  Writer(const Writer&) = delete;
+  Writer& operator=(const Writer&) = delete;
+  ~Writer() {
     if (pid_ > 0) {
       ::kill(pid_, SIGKILL);
       Wait();
@@ -99,7 +99,7 @@ Positions CyclePositions(int cycle) {
   return p;
 }
 
-bool HasTemporaryFile(const TTempDir& dir) {
+bool HasTemporaryFile(const TempDir& dir) {
   for (const auto& name : dir.Names()) {
     if (name.find(".tmp-") != std::string::npos) return true;
   }
@@ -123,13 +123,13 @@ std::array<std::string, kSelectionCount> StoredTexts(const std::string& text, st
 }
 
 TEST(CrashCheck, KilledWritersLeaveTheOldOrTheNewPositions) {
-  TTempDir dir;
+  TempDir dir;
   const auto file = dir / "orvanta.reg";
 
   // One whole pass gives the file its first positions and the span the kill moments fall in.
   const auto start = std::chrono::steady_clock::now();
   {
-    TWriter seed(file, 1, 0, CyclePositions(0));
+    Writer seed(file, 1, 0, CyclePositions(0));
     ASSERT_EQ(seed.Wait(), 0);
   }
   const auto passTime = std::chrono::steady_clock::now() - start;
@@ -144,7 +144,7 @@ TEST(CrashCheck, KilledWritersLeaveTheOldOrTheNewPositions) {
     SCOPED_TRACE("cycle " + std::to_string(cycle));
     const Positions now = CyclePositions(cycle);
     {
-      TWriter writer(file, 0, 0, now);
+      Writer writer(file, 0, 0, now);
       ASSERT_TRUE(writer.WaitReady());
       std::this_thread::sleep_for(std::chrono::microseconds(moment(random)));
       writer.Kill();
@@ -166,9 +166,9 @@ TEST(CrashCheck, KilledWritersLeaveTheOldOrTheNewPositions) {
     if (HasTemporaryFile(dir)) ++temporaryLeft;
 
     // The next start clears what the killed writer left and reads what the file holds.
-    TRegistryFile restarted(file);
+    FileRegistry restarted(file);
     EXPECT_FALSE(HasTemporaryFile(dir)) << "a temporary file survived the start";
-    TFixedLists lists;
+    FixedLists lists;
     RestoreSelections(restarted, lists.Lists());
     for (std::size_t i = 0; i < kSelectionCount; ++i) {
       old[i] = i < written ? now[i] : old[i];
@@ -180,7 +180,7 @@ TEST(CrashCheck, KilledWritersLeaveTheOldOrTheNewPositions) {
 }
 
 TEST(ConcurrencyCheck, TwoWritersDropNeitherTheirValuesNorOtherContent) {
-  TTempDir dir;
+  TempDir dir;
   const auto file = dir / "orvanta.reg";
   const std::string foreign =
       "; written by hand\n"
@@ -195,8 +195,8 @@ TEST(ConcurrencyCheck, TwoWritersDropNeitherTheirValuesNorOtherContent) {
     second[i] = 100 + static_cast<int>(i);
   }
   constexpr int kPasses = 500;
-  TWriter one(file, kPasses, 1, first);
-  TWriter two(file, kPasses, 2, second);
+  Writer one(file, kPasses, 1, first);
+  Writer two(file, kPasses, 2, second);
   EXPECT_EQ(one.Wait(), 0);
   EXPECT_EQ(two.Wait(), 0);
 

@@ -11,7 +11,7 @@
 
 namespace orvanta::store::testing {
 
-class TRecordingRegistry final : public TRegistryBackend {
+class RecordingRegistry final : public RegistryBackend {
 public:
   enum class Call { OpenKey, CreateKey, QueryValue, SetValue };
   struct Record {
@@ -24,7 +24,7 @@ public:
   // QueryValue) without passing it on.
   using Refusal = std::function<bool(const Record&)>;
 
-  explicit TRecordingRegistry(TRegistryBackend& inner) : inner_(inner) {}
+  explicit RecordingRegistry(RegistryBackend& inner) : inner_(inner) {}
 
   void Refuse(Refusal refuse) { refuse_ = std::move(refuse); }
   const std::vector<Record>& Calls() const { return calls_; }
@@ -36,12 +36,12 @@ public:
   bool CreateKey(std::string_view path) override {
     return Pass({Call::CreateKey, std::string(path), {}}) && inner_.CreateKey(path);
   }
-  std::optional<TRegistryValue> QueryValue(std::string_view path, std::string_view name) override {
+  std::optional<RegistryValue> QueryValue(std::string_view path, std::string_view name) override {
     if (!Pass({Call::QueryValue, std::string(path), std::string(name)})) return std::nullopt;
     return inner_.QueryValue(path, name);
   }
   bool SetValue(std::string_view path, std::string_view name,
-                const TRegistryValue& value) override {
+                const RegistryValue& value) override {
     return Pass({Call::SetValue, std::string(path), std::string(name)}) &&
            inner_.SetValue(path, name, value);
   }
@@ -53,7 +53,7 @@ private:
     return !refused;
   }
 
-  TRegistryBackend& inner_;
+  RegistryBackend& inner_;
   Refusal refuse_;
   std::vector<Record> calls_;
 };

@@ -18,8 +18,8 @@ namespace {
 
 using testing::ReadFile;
 using testing::ReadRegText;
-using testing::TRecordingRegistry;
-using testing::TTempDir;
+using testing::RecordingRegistry;
+using testing::TempDir;
 using testing::WriteFile;
 
 constexpr std::string_view kKey = "Orvanta.ini";
@@ -31,13 +31,13 @@ constexpr std::int32_t kDefault = 42;
 class StoreTest : public ::testing::Test {
 protected:
   std::filesystem::path File() const { return dir_ / "orvanta.reg"; }
-  void Store(const TRegistryValue& value, std::string_view name = "Weights From") {
+  void Store(const RegistryValue& value, std::string_view name = "Weights From") {
     ASSERT_TRUE(registry_.CreateKey(kSectionPath));
     ASSERT_TRUE(registry_.SetValue(kSectionPath, name, value));
   }
 
-  TTempDir dir_;
-  TRegistryFile registry_{File()};
+  TempDir dir_;
+  FileRegistry registry_{File()};
 };
 
 // --- The stored text as an integer ---
@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct TypeCase {
   const char* name;
-  TRegistryValue value;
+  RegistryValue value;
   std::optional<std::int32_t> expected;  // nothing: the default
   bool raises = false;
 };
@@ -119,7 +119,7 @@ TEST_P(ValueType, ReadsOrRaises) {
   }
 }
 
-using T = TRegistryType;
+using T = RegistryType;
 INSTANTIATE_TEST_SUITE_P(
     Types, ValueType,
     ::testing::Values(
@@ -172,7 +172,7 @@ TEST_F(StoreTest, NamesMatchWithoutRegardToCaseAndKeepTheirCase) {
 }
 
 TEST_F(StoreTest, WriteStoresDecimalTextReplacingAnyType) {
-  Store({TRegistryType::DWord, {1, 0, 0, 0}});
+  Store({RegistryType::DWord, {1, 0, 0, 0}});
   TRegIniFile settings(registry_, kKey);
   for (const std::int32_t value : {0, 14, -1, kMin, kMax}) {
     settings.WriteInteger(kSection, "Weights From", value);
@@ -185,7 +185,7 @@ TEST_F(StoreTest, WriteStoresDecimalTextReplacingAnyType) {
 // --- The key, and the errors of a write, with a registry that refuses calls ---
 
 TEST_F(StoreTest, KeyThatCannotBeOpenedOrCreatedFallsBackToTheRoot) {
-  TRecordingRegistry refusing(registry_);
+  RecordingRegistry refusing(registry_);
   refusing.Refuse([](const auto& call) { return call.Path == kKey; });
   TRegIniFile settings(refusing, kKey);
   EXPECT_EQ(settings.KeyPath(), "");
@@ -196,11 +196,11 @@ TEST_F(StoreTest, KeyThatCannotBeOpenedOrCreatedFallsBackToTheRoot) {
 }
 
 TEST_F(StoreTest, WriteErrorsNameTheSectionOrTheValue) {
-  TRecordingRegistry refusing(registry_);
+  RecordingRegistry refusing(registry_);
   TRegIniFile settings(refusing, kKey);
 
   refusing.Refuse([](const auto& call) {
-    return call.What == TRecordingRegistry::Call::CreateKey && call.Path == kSectionPath;
+    return call.What == RecordingRegistry::Call::CreateKey && call.Path == kSectionPath;
   });
   try {
     settings.WriteInteger(kSection, "Weights From", 1);
@@ -209,7 +209,7 @@ TEST_F(StoreTest, WriteErrorsNameTheSectionOrTheValue) {
     EXPECT_STREQ(e.what(), "Failed to create key Last Used Source and Dest");
   }
 
-  refusing.Refuse([](const auto& call) { return call.What == TRecordingRegistry::Call::SetValue; });
+  refusing.Refuse([](const auto& call) { return call.What == RecordingRegistry::Call::SetValue; });
   try {
     settings.WriteInteger(kSection, "Weights To", 1);
     FAIL() << "no error";
@@ -220,9 +220,9 @@ TEST_F(StoreTest, WriteErrorsNameTheSectionOrTheValue) {
 }
 
 TEST_F(StoreTest, SectionThatCannotBeOpenedAfterCreationSkipsTheRowSilently) {
-  TRecordingRegistry refusing(registry_);
+  RecordingRegistry refusing(registry_);
   refusing.Refuse([](const auto& call) {
-    return call.What == TRecordingRegistry::Call::OpenKey && call.Path == kSectionPath;
+    return call.What == RecordingRegistry::Call::OpenKey && call.Path == kSectionPath;
   });
   TRegIniFile settings(refusing, kKey);
   EXPECT_NO_THROW(settings.WriteInteger(kSection, "Weights From", 1));

@@ -45,7 +45,7 @@ bool Fail(std::string* error, std::size_t lineNumber, const std::string& why) {
 
 }  // namespace
 
-std::string TReadValue::Text() const {
+std::string ParsedValue::Text() const {
   std::string text;
   for (const auto byte : Data) {
     if (byte == 0) break;
@@ -54,21 +54,21 @@ std::string TReadValue::Text() const {
   return text;
 }
 
-const TReadValue* TReadKey::Find(std::string_view name) const {
+const ParsedValue* ParsedKey::Find(std::string_view name) const {
   for (const auto& v : Values) {
     if (v.Name == name) return &v;
   }
   return nullptr;
 }
 
-const TReadKey* TReadFile::Find(std::string_view path) const {
+const ParsedKey* ParsedFile::Find(std::string_view path) const {
   for (const auto& k : Keys) {
     if (k.Path == path) return &k;
   }
   return nullptr;
 }
 
-std::optional<TReadFile> ReadRegText(std::string_view text, std::string* error) {
+std::optional<ParsedFile> ReadRegText(std::string_view text, std::string* error) {
   if (text.find('\r') != std::string_view::npos) {
     Fail(error, 0, "carriage return in the text");
     return std::nullopt;
@@ -85,7 +85,7 @@ std::optional<TReadFile> ReadRegText(std::string_view text, std::string* error) 
     return std::nullopt;
   }
 
-  TReadFile file;
+  ParsedFile file;
   std::smatch m;
   for (std::size_t n = 1; n < lines.size(); ++n) {
     const std::string& line = lines[n];
@@ -98,7 +98,7 @@ std::optional<TReadFile> ReadRegText(std::string_view text, std::string* error) 
       Fail(error, n + 1, "neither a key nor a value: " + line);
       return std::nullopt;
     }
-    TReadValue value;
+    ParsedValue value;
     value.Name = m[1] == "@" ? std::string() : Unescape(m[2].str());
     const std::string data = m[3].str();
     if (std::regex_match(data, m, kStringData)) {

@@ -12,25 +12,25 @@
 
 namespace orvanta::store::testing {
 
-struct TReadValue {
+struct ParsedValue {
   std::string Name;         // "" for the default value, written "@"
   std::uint32_t Type = 0;   // 1 for a quoted string, 4 for dword:, 3 for hex:, N for hex(N):
   std::vector<std::uint8_t> Data;  // a quoted string's text with its terminating zero byte
   std::string Text() const;        // the data up to the first zero byte
 };
 
-struct TReadKey {
+struct ParsedKey {
   std::string Path;  // as written between the brackets
-  std::vector<TReadValue> Values;
-  const TReadValue* Find(std::string_view name) const;
+  std::vector<ParsedValue> Values;
+  const ParsedValue* Find(std::string_view name) const;
 };
 
-struct TReadFile {
-  std::vector<TReadKey> Keys;
-  const TReadKey* Find(std::string_view path) const;
+struct ParsedFile {
+  std::vector<ParsedKey> Keys;
+  const ParsedKey* Find(std::string_view path) const;
 };
 
 // Nothing, and the reason in *error, for a text the store should never have written.
-std::optional<TReadFile> ReadRegText(std::string_view text, std::string* error = nullptr);
+std::optional<ParsedFile> ReadRegText(std::string_view text, std::string* error = nullptr);
 
 }  // namespace orvanta::store::testing

@@ -18,9 +18,9 @@ namespace orvanta::store {
 namespace {
 
 using testing::ReadFile;
-using testing::TFixedLists;
+using testing::FixedLists;
 using testing::ReadRegText;
-using testing::TTempDir;
+using testing::TempDir;
 using testing::WriteFile;
 
 constexpr std::string_view kSectionPath = "Orvanta.ini\\Last Used Source and Dest";
@@ -38,12 +38,12 @@ protected:
     return found;
   }
 
-  TTempDir dir_;
-  TRegistryFile registry_{File()};
+  TempDir dir_;
+  FileRegistry registry_{File()};
 };
 
 TEST_F(RegistryFile, WritesTheExportFormat) {
-  TFixedLists lists(3);
+  FixedLists lists(3);
   SaveSelections(registry_, lists.Lists());
   std::string expected =
       "REGEDIT4\n\n[HKEY_CURRENT_USER\\Orvanta.ini]\n\n"
@@ -66,7 +66,7 @@ TEST_F(RegistryFile, TheRootIsAlwaysThereAndHoldsValuesOfItsOwn) {
 // Each value as the store writes it and as the tests' reader gets it back.
 struct FormCase {
   const char* name;
-  TRegistryValue value;
+  RegistryValue value;
   std::string valueName;
   std::string firstLine;  // the value's first line in the file
 };
@@ -96,7 +96,7 @@ TEST_P(ValueForm, IsWrittenAndReadBack) {
   }
 }
 
-using T = TRegistryType;
+using T = RegistryType;
 const std::string kLong(40, 'x');
 INSTANTIATE_TEST_SUITE_P(
     Forms, ValueForm,
@@ -144,7 +144,7 @@ TEST_F(RegistryFile, ReadsWhatAUserOrAnExportMayWrite) {
   EXPECT_EQ(settings.ReadInteger(section, "Linear Measure From", 0), 12);
   EXPECT_THROW(settings.ReadInteger(section, "Linear Measure To", 0), ERegistryException);
   EXPECT_EQ(registry_.QueryValue(kSectionPath, "Linear Measure To"),
-            (TRegistryValue{T::DWord, {1, 0, 0, 0}}));
+            (RegistryValue{T::DWord, {1, 0, 0, 0}}));
   EXPECT_EQ(registry_.QueryValue(kSectionPath, ""), MakeStringValue("default"));
   // A value given twice counts as the later one, as an import would leave it.
   EXPECT_EQ(settings.ReadInteger(section, "Area Measure From", 0), 6);
@@ -171,7 +171,7 @@ TEST_F(RegistryFile, KeepsContentItDoesNotUse) {
       "[HKEY_CURRENT_USER\\Software\\Another Program]\n"
       "\"Level\"=dword:0000000A\n";
   WriteFile(File(), before);
-  TFixedLists lists(4);
+  FixedLists lists(4);
   SaveSelections(registry_, lists.Lists());
 
   std::string expected =
@@ -202,7 +202,7 @@ TEST_F(RegistryFile, WritesLineFeedsAfterReadingCarriageReturns) {
   WriteFile(File(),
             "REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Orvanta.ini\\Last Used Source and Dest]\r\n"
             "\"Weights From\"=\"2\"\r\n; note\r\r\n");
-  TFixedLists lists(-1);
+  FixedLists lists(-1);
   RestoreSelections(registry_, lists.Lists());
   EXPECT_EQ(lists.Index(0), 2);
   SaveSelections(registry_, lists.Lists());
@@ -224,7 +224,7 @@ class Unparsable : public RegistryFile, public ::testing::WithParamInterface<Unp
 TEST_P(Unparsable, IsMovedAsideAndReplacedByAFreshFile) {
   const std::string& text = GetParam().text;
   WriteFile(File(), text);
-  TFixedLists lists(-1);
+  FixedLists lists(-1);
   EXPECT_NO_THROW(RestoreSelections(registry_, lists.Lists()));
   for (std::size_t i = 0; i < kSelectionCount; ++i) EXPECT_EQ(lists.Index(i), 0);
 
@@ -232,7 +232,7 @@ TEST_P(Unparsable, IsMovedAsideAndReplacedByAFreshFile) {
   ASSERT_EQ(aside.size(), 1u);
   EXPECT_EQ(ReadFile(dir_ / aside[0]), text);
 
-  TFixedLists chosen(5);
+  FixedLists chosen(5);
   SaveSelections(registry_, chosen.Lists());
   const auto file = ReadRegText(ReadFile(File()));
   ASSERT_TRUE(file);
@@ -273,7 +273,7 @@ TEST_F(RegistryFile, AnEarlierUnparsableFileIsNeverOverwritten) {
   std::vector<std::string> texts = {"first bad text\n", "second bad text\n", "third bad text\n"};
   for (const auto& text : texts) {
     WriteFile(File(), text);
-    TFixedLists lists(-1);
+    FixedLists lists(-1);
     RestoreSelections(registry_, lists.Lists());
   }
   std::vector<std::string> kept;
@@ -290,14 +290,14 @@ TEST_F(RegistryFile, AStartRemovesTheTemporaryFilesOfAKilledWriter) {
   WriteFile(dir_ / "orvanta.reg.tmp-", "");
   WriteFile(dir_ / "orvanta.regx.tmp-Ab12Cd", "not ours");
   WriteFile(dir_ / "other.reg.tmp-Ab12Cd", "not ours");
-  TRegistryFile restarted(File());
+  FileRegistry restarted(File());
   EXPECT_EQ(dir_.Names(), (std::vector<std::string>{"orvanta.reg.lock", "orvanta.regx.tmp-Ab12Cd",
                                                     "other.reg.tmp-Ab12Cd"}));
 }
 
 TEST_F(RegistryFile, MakesMissingDirectoriesPrivateAndKeepsAFilesMode) {
   const auto nested = dir_ / "config" / "orvanta" / "orvanta.reg";
-  TRegistryFile registry(nested);
+  FileRegistry registry(nested);
   ASSERT_TRUE(registry.CreateKey("Orvanta.ini"));
   struct stat st{};
   ASSERT_EQ(::stat(nested.parent_path().c_str(), &st), 0);

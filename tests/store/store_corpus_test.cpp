@@ -27,32 +27,32 @@ namespace {
 
 using testing::ReadFile;
 using testing::ReadRegText;
-using testing::TFixedLists;
-using testing::TTempDir;
+using testing::FixedLists;
+using testing::TempDir;
 using testing::WriteFile;
-using TPositions = std::array<int, kSelectionCount>;
+using Positions = std::array<int, kSelectionCount>;
 
 const std::filesystem::path kCorpus = ORVANTA_STORE_CORPUS;
 constexpr std::string_view kAsidePrefix = "orvanta.reg.unparsable-";
 
 // What valid.reg holds, and what most corpus files hold where they are not damaged.
-constexpr TPositions kValid = {14, 3, 8, 0, 10, 5, 7, 2, 5, 1, 4, -1};
+constexpr Positions kValid = {14, 3, 8, 0, 10, 5, 7, 2, 5, 1, 4, -1};
 // What the close after each start writes: differs from kValid and from 0 in every row it can.
-constexpr TPositions kSaved = {-1, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+constexpr Positions kSaved = {-1, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
 
-TPositions All(int index) {
-  TPositions p{};
+Positions All(int index) {
+  Positions p{};
   p.fill(index);
   return p;
 }
 
-TPositions ValidExcept(std::initializer_list<std::pair<std::size_t, int>> rows) {
-  TPositions p = kValid;
+Positions ValidExcept(std::initializer_list<std::pair<std::size_t, int>> rows) {
+  Positions p = kValid;
   for (const auto& [row, index] : rows) p[row] = index;
   return p;
 }
 
-enum class TOutcome {
+enum class Outcome {
   Restored,   // no error, the positions as given, the file untouched
   Stopped,    // the error, the rows before it restored and the rest untouched (-1)
   KeptAside,  // no error, every position the first unit, the file moved aside as it was
@@ -60,8 +60,8 @@ enum class TOutcome {
 
 struct StoreCase {
   std::string name;  // the corpus file without ".reg", or the name of a made text
-  TOutcome outcome;
-  TPositions positions{};
+  Outcome outcome;
+  Positions positions{};
   std::string error;
   std::string (*make)() = nullptr;  // a text too long to commit
 
@@ -69,15 +69,15 @@ struct StoreCase {
   friend void PrintTo(const StoreCase& c, std::ostream* out) { *out << c.name; }
 };
 
-StoreCase Restored(std::string name, TPositions positions) {
-  return {std::move(name), TOutcome::Restored, positions, {}};
+StoreCase Restored(std::string name, Positions positions) {
+  return {std::move(name), Outcome::Restored, positions, {}};
 }
 StoreCase Stopped(std::string name, std::size_t row, std::string error) {
-  TPositions p = All(-1);
+  Positions p = All(-1);
   std::copy_n(kValid.begin(), row, p.begin());
-  return {std::move(name), TOutcome::Stopped, p, std::move(error)};
+  return {std::move(name), Outcome::Stopped, p, std::move(error)};
 }
-StoreCase KeptAside(std::string name) { return {std::move(name), TOutcome::KeptAside, All(0), {}}; }
+StoreCase KeptAside(std::string name) { return {std::move(name), Outcome::KeptAside, All(0), {}}; }
 StoreCase Made(StoreCase c, std::string (*make)()) {
   c.make = make;
   return c;
@@ -179,9 +179,9 @@ const std::vector<StoreCase> kCases = {
 };
 
 // One start and one close on a store file in a directory of its own.
-class TStoreRun {
+class StoreRun {
 public:
-  explicit TStoreRun(const std::string& text) { WriteFile(File(), text); }
+  explicit StoreRun(const std::string& text) { WriteFile(File(), text); }
   std::filesystem::path File() const { return dir_ / "orvanta.reg"; }
   std::vector<std::string> Aside() const {
     std::vector<std::string> found;
@@ -193,8 +193,8 @@ public:
   std::string ReadAside(const std::string& name) const { return ReadFile(dir_ / name); }
 
   // The start: the positions it left and its error, if any.
-  std::pair<TPositions, std::optional<std::string>> Restore() {
-    TFixedLists lists(-1);
+  std::pair<Positions, std::optional<std::string>> Restore() {
+    FixedLists lists(-1);
     std::optional<std::string> error;
     try {
       RestoreSelections(registry_, lists.Lists());
@@ -208,18 +208,18 @@ public:
   // close wrote and moves nothing more aside.
   void ExpectCloseIsReadBack() {
     const auto asideBefore = Aside();
-    TFixedLists saved(kSaved);
+    FixedLists saved(kSaved);
     ASSERT_NO_THROW(SaveSelections(registry_, saved.Lists()));
-    TRegistryFile restarted(File());
-    TFixedLists lists(-1);
+    FileRegistry restarted(File());
+    FixedLists lists(-1);
     ASSERT_NO_THROW(RestoreSelections(restarted, lists.Lists()));
     EXPECT_EQ(lists.Indices(), kSaved);
     EXPECT_EQ(Aside(), asideBefore);
   }
 
 private:
-  TTempDir dir_;
-  TRegistryFile registry_{File()};
+  TempDir dir_;
+  FileRegistry registry_{File()};
 };
 
 class StoreCorpus : public ::testing::TestWithParam<StoreCase> {};
@@ -227,13 +227,13 @@ class StoreCorpus : public ::testing::TestWithParam<StoreCase> {};
 TEST_P(StoreCorpus, StartsAsTheRulesSay) {
   const StoreCase& c = GetParam();
   const std::string text = c.Text();
-  TStoreRun run(text);
+  StoreRun run(text);
   const auto [positions, error] = run.Restore();
   EXPECT_EQ(positions, c.positions);
   EXPECT_EQ(error.value_or(""), c.error);
 
   const auto aside = run.Aside();
-  if (c.outcome == TOutcome::KeptAside) {
+  if (c.outcome == Outcome::KeptAside) {
     ASSERT_EQ(aside.size(), 1u) << "not moved aside";
     EXPECT_TRUE(run.ReadAside(aside[0]) == text) << "the file kept aside is not the file as it was";
   } else {
@@ -243,7 +243,7 @@ TEST_P(StoreCorpus, StartsAsTheRulesSay) {
   }
 
   run.ExpectCloseIsReadBack();
-  if (c.outcome == TOutcome::KeptAside) {
+  if (c.outcome == Outcome::KeptAside) {
     std::string why;
     const std::string fresh = ReadFile(run.File());
     const auto file = ReadRegText(fresh, &why);
@@ -302,15 +302,15 @@ TEST(TruncatedStore, EveryPrefixOfTheValidFile) {
     const bool mustBeRead =
         ReadRegText(prefix.ends_with('\n') ? prefix : prefix + "\n").has_value();
 
-    TStoreRun run(prefix);
-    std::pair<TPositions, std::optional<std::string>> restored;
+    StoreRun run(prefix);
+    std::pair<Positions, std::optional<std::string>> restored;
     ASSERT_NO_THROW(restored = run.Restore());
     const auto& [positions, error] = restored;
     EXPECT_FALSE(error) << *error;
     const auto aside = run.Aside();
     if (aside.empty()) {
       EXPECT_FALSE(mustBeAside) << "a cut line was read";
-      TPositions expected{};
+      Positions expected{};
       for (std::size_t i = 0; i < kSelectionCount; ++i) {
         expected[i] = length >= lineEnds[i] ? kValid[i] : 0;
       }

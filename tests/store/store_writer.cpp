@@ -28,10 +28,10 @@ int main(int argc, char** argv) {
   for (std::size_t i = 0; i < kSelectionCount; ++i) {
     positions[i] = static_cast<int>(std::strtol(argv[4 + i], nullptr, 10));
   }
-  const testing::TFixedLists lists(positions);
+  const testing::FixedLists lists(positions);
 
   try {
-    TRegistryFile registry(argv[1]);
+    FileRegistry registry(argv[1]);
     std::puts("ready");
     std::fflush(stdout);
     for (long pass = 1; passes == 0 || pass <= passes; ++pass) {

@@ -13,7 +13,7 @@ namespace orvanta::store::testing {
 
 namespace fs = std::filesystem;
 
-TTempDir::TTempDir() {
+TempDir::TempDir() {
   const char* base = std::getenv("TMPDIR");
   std::string pattern = (base != nullptr && *base != '\0') ? base : "/tmp";
   pattern += "/orvanta-store-test-XXXXXX";
@@ -21,7 +21,7 @@ TTempDir::TTempDir() {
   path_ = pattern;
 }
 
-TTempDir::~TTempDir() {
+TempDir::~TempDir() {
   std::error_code ec;
   // Give back the owner's rights a test took away, so that everything can be removed; each
   // directory is opened up before the iterator descends into it.
@@ -35,7 +35,7 @@ TTempDir::~TTempDir() {
   fs::remove_all(path_, ec);
 }
 
-std::vector<std::string> TTempDir::Names() const {
+std::vector<std::string> TempDir::Names() const {
   std::vector<std::string> names;
   for (const auto& entry : fs::directory_iterator(path_)) names.push_back(entry.path().filename());
   std::sort(names.begin(), names.end());

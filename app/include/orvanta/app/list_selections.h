@@ -13,9 +13,9 @@ namespace orvanta::app {
 
 // The store's passes on the lists, in the order of the store's value names. A stored index
 // outside its list leaves that list with no entry selected and an empty text.
-void RestoreSelections(store::TRegistryBackend& registry,
+void RestoreSelections(store::RegistryBackend& registry,
                        std::span<QComboBox* const, store::kSelectionCount> lists);
-void SaveSelections(store::TRegistryBackend& registry,
+void SaveSelections(store::RegistryBackend& registry,
                     std::span<QComboBox* const, store::kSelectionCount> lists);
 
 }  // namespace orvanta::app

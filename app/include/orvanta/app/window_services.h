@@ -30,7 +30,7 @@ public:
   virtual void ShowAbout(QWidget* owner) = 0;
   virtual engine::Separators ReadSeparators() = 0;
   // The current user's registry, where the last-used selections are kept.
-  virtual store::TRegistryBackend& Registry() = 0;
+  virtual store::RegistryBackend& Registry() = 0;
 };
 
 // The real thing: Qt message boxes, the platform beep, the dialogs library, the user's locale.
@@ -42,10 +42,10 @@ public:
   void ShowHelp(QWidget* owner) override;
   void ShowAbout(QWidget* owner) override;
   engine::Separators ReadSeparators() override;
-  store::TRegistryBackend& Registry() override;
+  store::RegistryBackend& Registry() override;
 
 private:
-  std::unique_ptr<store::TRegistryBackend> registry_;
+  std::unique_ptr<store::RegistryBackend> registry_;
 };
 
 }  // namespace orvanta::app

@@ -11,21 +11,21 @@
 
 namespace orvanta::store::detail {
 
-class TRegDocument {
+class RegDocument {
 public:
   enum class Change { Unchanged, Changed, Invalid };
 
   // A document with the header and nothing else.
-  TRegDocument();
+  RegDocument();
   // Nothing when the text is not REGEDIT4 as this reader understands it.
-  static std::optional<TRegDocument> Parse(std::string_view text);
+  static std::optional<RegDocument> Parse(std::string_view text);
   // The text with LF line ends.
   std::string Text() const;
 
   bool HasKey(std::string_view path) const;
   Change AddKey(std::string_view path);
-  std::optional<TRegistryValue> FindValue(std::string_view path, std::string_view name) const;
-  Change SetValue(std::string_view path, std::string_view name, const TRegistryValue& value);
+  std::optional<RegistryValue> FindValue(std::string_view path, std::string_view name) const;
+  Change SetValue(std::string_view path, std::string_view name, const RegistryValue& value);
 
 private:
   // A value, or a comment or blank line, inside a key block.
@@ -33,7 +33,7 @@ private:
     std::vector<std::string> Lines;  // as read; empty once changed, then written afresh
     bool IsValue = false;
     std::string Name;
-    TRegistryValue Value;
+    RegistryValue Value;
   };
   struct KeyBlock {
     std::string Line;          // as read; empty for a key added since

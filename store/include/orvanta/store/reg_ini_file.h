@@ -22,7 +22,7 @@ class TRegIniFile {
 public:
   // Opens or creates keyName under the current user's root. Never fails: when the key can be
   // neither opened nor created, the object works on the root itself.
-  TRegIniFile(TRegistryBackend& registry, std::string_view keyName);
+  TRegIniFile(RegistryBackend& registry, std::string_view keyName);
   TRegIniFile(const TRegIniFile&) = delete;
   TRegIniFile& operator=(const TRegIniFile&) = delete;
 
@@ -43,7 +43,7 @@ public:
 private:
   std::string SectionPath(std::string_view section) const;
 
-  TRegistryBackend& registry_;
+  RegistryBackend& registry_;
   std::string keyPath_;
 };
 

@@ -19,19 +19,19 @@ namespace orvanta::store {
 // "-3"... when that name is taken) and the store goes on as empty. A file that exists but
 // cannot be read, or cannot be moved aside, is never replaced: reads find nothing and changes
 // fail.
-class TRegistryFile final : public TRegistryBackend {
+class FileRegistry final : public RegistryBackend {
 public:
   // Works on the file at path; its directory is created at the first change. Removes the
   // temporary files of writers that were killed mid-write.
-  explicit TRegistryFile(std::filesystem::path path);
+  explicit FileRegistry(std::filesystem::path path);
 
   const std::filesystem::path& Path() const { return path_; }
 
   bool OpenKey(std::string_view path) override;
   bool CreateKey(std::string_view path) override;
-  std::optional<TRegistryValue> QueryValue(std::string_view path, std::string_view name) override;
+  std::optional<RegistryValue> QueryValue(std::string_view path, std::string_view name) override;
   bool SetValue(std::string_view path, std::string_view name,
-                const TRegistryValue& value) override;
+                const RegistryValue& value) override;
 
 private:
   std::filesystem::path path_;

@@ -24,9 +24,9 @@ inline constexpr std::array<std::string_view, kSelectionCount> kSelectionValueNa
 };
 
 // One list as the passes see it.
-class TSelectionList {
+class SelectionList {
 public:
-  virtual ~TSelectionList() = default;
+  virtual ~SelectionList() = default;
   // The selected entry's position, -1 when none is selected.
   virtual int SelectedIndex() const = 0;
   // Selects entry index; any index outside the list leaves no entry selected. The passes hand
@@ -37,11 +37,11 @@ public:
 // Reads the twelve positions in order and sets each list's selected index. An
 // ERegistryException (a stored value that is not a string) stops the pass at that row and
 // leaves the function; the lists after it are not touched.
-void RestoreSelections(TRegistryBackend& registry,
-                       std::span<TSelectionList* const, kSelectionCount> lists);
+void RestoreSelections(RegistryBackend& registry,
+                       std::span<SelectionList* const, kSelectionCount> lists);
 // Writes the twelve selected indices in order. An ERegistryException leaves the function with
 // the rows before the failing one written and the rest not; calling again starts from row one.
-void SaveSelections(TRegistryBackend& registry,
-                    std::span<TSelectionList* const, kSelectionCount> lists);
+void SaveSelections(RegistryBackend& registry,
+                    std::span<SelectionList* const, kSelectionCount> lists);
 
 }  // namespace orvanta::store

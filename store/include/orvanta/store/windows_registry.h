@@ -9,13 +9,13 @@
 namespace orvanta::store {
 
 // Every call opens the key it needs with full access and closes it before returning.
-class TWindowsRegistry final : public TRegistryBackend {
+class WindowsRegistry final : public RegistryBackend {
 public:
   bool OpenKey(std::string_view path) override;
   bool CreateKey(std::string_view path) override;
-  std::optional<TRegistryValue> QueryValue(std::string_view path, std::string_view name) override;
+  std::optional<RegistryValue> QueryValue(std::string_view path, std::string_view name) override;
   bool SetValue(std::string_view path, std::string_view name,
-                const TRegistryValue& value) override;
+                const RegistryValue& value) override;
 };
 
 }  // namespace orvanta::store
