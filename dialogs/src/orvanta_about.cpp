@@ -107,7 +107,7 @@ void ForgetAccessibleInterface(QObject* object) {
 }  // namespace
 
 TfrmAbout::TfrmAbout(QWidget* owner)
-    : TFixedDialog(owner, QSize(319, 206)),
+    : FixedDialog(owner, QSize(319, 206)),
       surface_(size(), QImage::Format_RGB32),
       openUrl_([](const QUrl& url) { QDesktopServices::openUrl(url); }) {
   InitAboutResources();
@@ -243,7 +243,7 @@ void TfrmAbout::showEvent(QShowEvent* event) {
     window->removeEventFilter(this);  // at most one filter, however often the window is shown
     window->installEventFilter(this);
   }
-  TFixedDialog::showEvent(event);
+  FixedDialog::showEvent(event);
 }
 
 }  // namespace orvanta::dialogs

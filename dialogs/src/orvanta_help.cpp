@@ -50,7 +50,7 @@ const QStringList& HelpTextLines() {
   return lines;
 }
 
-TBtnBottomDlg::TBtnBottomDlg(QWidget* owner) : TFixedDialog(owner, QSize(362, 433)) {
+TBtnBottomDlg::TBtnBottomDlg(QWidget* owner) : FixedDialog(owner, QSize(362, 433)) {
   setObjectName(QStringLiteral("BtnBottomDlg"));
   setWindowTitle(QStringLiteral("How to use \"Orvanta\""));
 

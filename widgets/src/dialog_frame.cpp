@@ -14,7 +14,7 @@
 
 namespace orvanta::widgets {
 
-TFixedDialog::TFixedDialog(QWidget* owner, const QSize& clientSize) : QDialog(owner) {
+FixedDialog::FixedDialog(QWidget* owner, const QSize& clientSize) : QDialog(owner) {
   RegisterFontSubstitutes();
   setPalette(LayoutPalette());
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -25,7 +25,7 @@ TFixedDialog::TFixedDialog(QWidget* owner, const QSize& clientSize) : QDialog(ow
   connect(altF4, &QShortcut::activated, this, &QWidget::close);
 }
 
-void TFixedDialog::keyPressEvent(QKeyEvent* event) {
+void FixedDialog::keyPressEvent(QKeyEvent* event) {
   // A QDialog would close on Esc as if it had a cancel button.
   if (event->key() == Qt::Key_Escape) {
     event->accept();
@@ -34,7 +34,7 @@ void TFixedDialog::keyPressEvent(QKeyEvent* event) {
   QDialog::keyPressEvent(event);
 }
 
-void TFixedDialog::showEvent(QShowEvent* event) {
+void FixedDialog::showEvent(QShowEvent* event) {
   if (!event->spontaneous()) CenterOnScreen(this);
   QDialog::showEvent(event);
 }

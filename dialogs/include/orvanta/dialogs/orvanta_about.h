@@ -19,7 +19,7 @@ class CoalescedTimer;
 
 namespace orvanta::dialogs {
 
-class TfrmAbout : public widgets::TFixedDialog {
+class TfrmAbout : public widgets::FixedDialog {
   Q_OBJECT
 
 public:

@@ -14,7 +14,7 @@ namespace orvanta::dialogs {
 // The 29 lines of the Help text, exactly as the memo shows them.
 const QStringList& HelpTextLines();
 
-class TBtnBottomDlg : public widgets::TFixedDialog {
+class TBtnBottomDlg : public widgets::FixedDialog {
   Q_OBJECT
 
 public:

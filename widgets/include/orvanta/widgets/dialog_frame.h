@@ -12,11 +12,11 @@ namespace orvanta::widgets {
 // A title bar with a close box only, no sizing border, the given client size, the layout palette
 // (look.h); centred on the screen when shown; Alt+F4 closes it where no window manager binds that
 // key, and Esc does nothing, since the window has no cancel button.
-class TFixedDialog : public QDialog {
+class FixedDialog : public QDialog {
   Q_OBJECT
 
 public:
-  TFixedDialog(QWidget* owner, const QSize& clientSize);
+  FixedDialog(QWidget* owner, const QSize& clientSize);
 
 protected:
   void keyPressEvent(QKeyEvent* event) override;
