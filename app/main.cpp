@@ -31,8 +31,8 @@ QIcon ApplicationIcon() {
 int main(int argc, char** argv) {
   orvanta::engine::InitArithmetic();
   orvanta::dialogs::SeedRandomFromClock();
-  orvanta::app::TDesktopServices services;
-  std::optional<orvanta::app::TOrvantaApplication> application;
+  orvanta::app::DesktopServices services;
+  std::optional<orvanta::app::OrvantaApplication> application;
   {
     const orvanta::app::DisplayGuard guard;  // the constructor opens the display
     application.emplace(argc, argv, services);

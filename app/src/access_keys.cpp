@@ -15,25 +15,25 @@ QChar AccessLetter(const QString& caption) {
   return {};
 }
 
-TAccessKeys::TAccessKeys(QObject* parent) : QObject(parent) {}
+AccessKeys::AccessKeys(QObject* parent) : QObject(parent) {}
 
-void TAccessKeys::AddButton(QAbstractButton* button) {
+void AccessKeys::AddButton(QAbstractButton* button) {
   // The button keeps its mnemonic shortcut (Alt+letter); Qt's own response to it, a delayed
   // animated click, is replaced by an immediate one in eventFilter.
   entries_.push_back({AccessLetter(button->text()), button});
   button->installEventFilter(this);
 }
 
-void TAccessKeys::AddLetterTarget(QAbstractButton* button) { button->installEventFilter(this); }
+void AccessKeys::AddLetterTarget(QAbstractButton* button) { button->installEventFilter(this); }
 
-QAbstractButton* TAccessKeys::ButtonFor(QChar letter) const {
-  for (const TEntry& entry : entries_) {
+QAbstractButton* AccessKeys::ButtonFor(QChar letter) const {
+  for (const Entry& entry : entries_) {
     if (!letter.isNull() && entry.Letter == letter.toUpper()) return entry.Button;
   }
   return nullptr;
 }
 
-bool TAccessKeys::eventFilter(QObject* watched, QEvent* event) {
+bool AccessKeys::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::Shortcut) {
     auto* button = qobject_cast<QAbstractButton*>(watched);
     if (button == nullptr) return false;

@@ -15,12 +15,12 @@ QString CurrentErrorText() {
   }
 }
 
-TOrvantaApplication::TOrvantaApplication(int& argc, char** argv, TWindowServices& services)
+OrvantaApplication::OrvantaApplication(int& argc, char** argv, WindowServices& services)
     : QApplication(argc, argv), services_(services) {
   setApplicationName(QString::fromLatin1(ApplicationTitle));
 }
 
-bool TOrvantaApplication::notify(QObject* receiver, QEvent* event) {
+bool OrvantaApplication::notify(QObject* receiver, QEvent* event) {
   bool handled = false;
   RunGuarded(services_, activeWindow(), [&] { handled = QApplication::notify(receiver, event); });
   return handled;

@@ -46,15 +46,15 @@ bool IsAcceptedCharacter(QChar key) {
   return code == 8 || code == u'.' || (code >= u'0' && code <= u'9');
 }
 
-TKeyPressFilter::TKeyPressFilter(Handler handler, QObject* parent)
+KeyPressFilter::KeyPressFilter(Handler handler, QObject* parent)
     : QObject(parent), handler_(std::move(handler)) {}
 
-void TKeyPressFilter::Watch(QLineEdit* field) {
+void KeyPressFilter::Watch(QLineEdit* field) {
   field->setAttribute(Qt::WA_InputMethodEnabled, false);
   field->installEventFilter(this);
 }
 
-bool TKeyPressFilter::eventFilter(QObject* watched, QEvent* event) {
+bool KeyPressFilter::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::KeyPress) return false;
   const auto& keyEvent = *static_cast<QKeyEvent*>(event);
   const std::optional<QChar> typed = TypedCharacter(keyEvent);

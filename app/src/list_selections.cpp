@@ -14,10 +14,10 @@ using store::SelectionList;
 
 // setCurrentIndex already leaves a list with no entry selected and an empty text for an index
 // outside it; an unchanged index changes nothing.
-class TComboBoxList final : public SelectionList {
+class ComboBoxList final : public SelectionList {
 public:
-  TComboBoxList() = default;
-  explicit TComboBoxList(QComboBox* box) : box_(box) {}
+  ComboBoxList() = default;
+  explicit ComboBoxList(QComboBox* box) : box_(box) {}
   int SelectedIndex() const override { return box_->currentIndex(); }
   void SetSelectedIndex(int index) override {
     if (index == box_->currentIndex()) return;
@@ -28,14 +28,14 @@ private:
   QComboBox* box_ = nullptr;
 };
 
-struct TComboBoxLists {
-  explicit TComboBoxLists(std::span<QComboBox* const, kSelectionCount> boxes) {
+struct ComboBoxLists {
+  explicit ComboBoxLists(std::span<QComboBox* const, kSelectionCount> boxes) {
     for (std::size_t i = 0; i < kSelectionCount; ++i) {
-      lists[i] = TComboBoxList(boxes[i]);
+      lists[i] = ComboBoxList(boxes[i]);
       pointers[i] = &lists[i];
     }
   }
-  std::array<TComboBoxList, kSelectionCount> lists;
+  std::array<ComboBoxList, kSelectionCount> lists;
   std::array<SelectionList*, kSelectionCount> pointers{};
 };
 
@@ -43,13 +43,13 @@ struct TComboBoxLists {
 
 void RestoreSelections(store::RegistryBackend& registry,
                        std::span<QComboBox* const, kSelectionCount> lists) {
-  TComboBoxLists adapted(lists);
+  ComboBoxLists adapted(lists);
   store::RestoreSelections(registry, adapted.pointers);
 }
 
 void SaveSelections(store::RegistryBackend& registry,
                     std::span<QComboBox* const, kSelectionCount> lists) {
-  TComboBoxLists adapted(lists);
+  ComboBoxLists adapted(lists);
   store::SaveSelections(registry, adapted.pointers);
 }
 

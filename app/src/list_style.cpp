@@ -15,9 +15,9 @@ constexpr int kFrame = 2;
 
 }  // namespace
 
-TListStyle::TListStyle() : QProxyStyle(QString::fromLatin1(widgets::LayoutStyle)) {}
+ListStyle::ListStyle() : QProxyStyle(QString::fromLatin1(widgets::LayoutStyle)) {}
 
-QRect TListStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option,
+QRect ListStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option,
                                  SubControl subControl, const QWidget* widget) const {
   if (control != CC_ComboBox) {
     return QProxyStyle::subControlRect(control, option, subControl, widget);
@@ -33,7 +33,7 @@ QRect TListStyle::subControlRect(ComplexControl control, const QStyleOptionCompl
   }
 }
 
-int TListStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+int ListStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                           QStyleHintReturn* returnData) const {
   // A menu-like pop-up would ignore the number of visible entries.
   if (hint == SH_ComboBox_Popup) return 0;
@@ -41,8 +41,8 @@ int TListStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWid
 }
 
 void InstallListStyle() {
-  if (qobject_cast<TListStyle*>(QApplication::style()) == nullptr) {
-    QApplication::setStyle(new TListStyle);
+  if (qobject_cast<ListStyle*>(QApplication::style()) == nullptr) {
+    QApplication::setStyle(new ListStyle);
   }
 }
 

@@ -21,7 +21,7 @@
 
 namespace orvanta::app {
 
-TfrmOrvantaMain::TfrmOrvantaMain(TWindowServices& services, QWidget* parent)
+TfrmOrvantaMain::TfrmOrvantaMain(WindowServices& services, QWidget* parent)
     : QWidget(parent), services_(services) {
   separators_ = services_.ReadSeparators();
   controls_ = BuildMainWindowLayout(*this);
@@ -31,14 +31,14 @@ TfrmOrvantaMain::TfrmOrvantaMain(TWindowServices& services, QWidget* parent)
       &TfrmOrvantaMain::btnWeightsClick,      &TfrmOrvantaMain::btnLinearMeasureClick,
       &TfrmOrvantaMain::btnLiquidVolumeClick, &TfrmOrvantaMain::btnAreaMeasureClick,
       &TfrmOrvantaMain::btnDryVolumeClick,    &TfrmOrvantaMain::btnCubicMeasureClick};
-  accessKeys_ = new TAccessKeys(this);
-  keyPressFilter_ = new TKeyPressFilter(
+  accessKeys_ = new AccessKeys(this);
+  keyPressFilter_ = new KeyPressFilter(
       [this](QObject* sender, QChar& key) {
         RunGuarded(services_, this, [&] { edtWeightsKeyPress(sender, key); });
       },
       this);
   for (std::size_t i = 0; i < PaneCount; ++i) {
-    const TCategoryPane& pane = controls_.Panes[i];
+    const CategoryPane& pane = controls_.Panes[i];
     WireClick(pane.ConvertButton, paneHandlers[i]);
     keyPressFilter_->Watch(pane.ValueField);
   }
@@ -121,7 +121,7 @@ void TfrmOrvantaMain::ShowInformation(std::string_view text) {
       this, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 
-void TfrmOrvantaMain::ConvertCategory(const TCategoryPane& pane) {
+void TfrmOrvantaMain::ConvertCategory(const CategoryPane& pane) {
   const std::optional<std::string> report = engine::BuildConversionReport(
       *pane.Category, pane.SourceList->currentIndex(), pane.TargetList->currentIndex(),
       pane.ValueField->text().toStdString(), separators_);

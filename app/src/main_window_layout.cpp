@@ -33,7 +33,7 @@ namespace {
 // One category pane. Label numbers name the labels Label1 to Label14 and Label15 to Label24;
 // the lists, field and button are named after the title without its spaces (cbxWeightsFrom,
 // edtLinearMeasure, btnCubicMeasure).
-struct TPaneLayout {
+struct PaneLayout {
   const engine::TMeasureCategory& (*Category)();
   const char* Caption;  // of the convert button; "&" marks the access key
   int TitleLabel, ConvertLabel, ToLabel, ValueLabel;
@@ -42,7 +42,7 @@ struct TPaneLayout {
 };
 
 // In tab order; each pane takes four stops: source list, target list, value field, button.
-const TPaneLayout kPanes[PaneCount] = {
+const PaneLayout kPanes[PaneCount] = {
     {engine::Weights, "Convert &Weight", 1, 7, 8, 9, {10, 12}, {10, 31}, {146, 31}, {10, 47},
      {146, 47}, {12, 70}, {10, 84}, {136, 80, 141, 29}},
     {engine::LinearMeasure, "Convert &Linear Measure", 4, 23, 24, 10, {303, 12}, {303, 32},
@@ -123,7 +123,7 @@ QLineEdit* MakeField(QWidget& window, const QString& name, QRect geometry, int m
   return field;
 }
 
-// The caption's access key is handled by TAccessKeys; the accessible name is the caption.
+// The caption's access key is handled by AccessKeys; the accessible name is the caption.
 QPushButton* MakeButton(QWidget& window, const QString& name, const char* caption, QRect geometry) {
   auto* button = new QPushButton(QString::fromLatin1(caption), &window);
   button->setObjectName(name);
@@ -182,7 +182,7 @@ QIcon DoorGlyph() {
 
 // A divider says nothing by itself: assistive technology sees a separator without a name.
 QAccessibleInterface* BevelAccessible(const QString& className, QObject* object) {
-  if (className != QLatin1String(TBevel::staticMetaObject.className())) {
+  if (className != QLatin1String(Bevel::staticMetaObject.className())) {
     return nullptr;
   }
   return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Separator);
@@ -190,12 +190,12 @@ QAccessibleInterface* BevelAccessible(const QString& className, QObject* object)
 
 }  // namespace
 
-void TBevel::paintEvent(QPaintEvent*) {
+void Bevel::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   widgets::DrawBevel(painter, rect(), widgets::BevelShadow, widgets::BevelHighlight);  // sunken
 }
 
-TMainWindowControls BuildMainWindowLayout(QWidget& window) {
+MainWindowControls BuildMainWindowLayout(QWidget& window) {
   window.setObjectName(QStringLiteral("frmOrvantaMain"));
   window.setWindowTitle(QString::fromLatin1(ApplicationTitle));
   // A dialog frame: title bar, system menu and close box; no minimise or maximise box.
@@ -208,14 +208,14 @@ TMainWindowControls BuildMainWindowLayout(QWidget& window) {
   window.setFont(LayoutFont(LayoutFace, 11, false));
   window.setAccessibleName(QString::fromLatin1(ApplicationTitle));
 
-  TMainWindowControls controls;
+  MainWindowControls controls;
   std::vector<QWidget*> tabOrder;
 
   for (std::size_t i = 0; i < PaneCount; ++i) {
-    const TPaneLayout& layout = kPanes[i];
+    const PaneLayout& layout = kPanes[i];
     const engine::TMeasureCategory& category = layout.Category();
     const QString title = Title(category);
-    TCategoryPane& pane = controls.Panes[i];
+    CategoryPane& pane = controls.Panes[i];
     pane.Category = &category;
     pane.Title = MakePaneLabel(window, layout.TitleLabel, title, layout.Title,
                                LayoutFont(LayoutFace, 16, true), Navy, nullptr);
@@ -242,7 +242,7 @@ TMainWindowControls BuildMainWindowLayout(QWidget& window) {
 
   QAccessible::installFactory(BevelAccessible);
   for (std::size_t i = 0; i < controls.Bevels.size(); ++i) {
-    auto* bevel = new TBevel(&window);
+    auto* bevel = new Bevel(&window);
     bevel->setObjectName(QStringLiteral("Bevel%1").arg(i + 1));
     bevel->setGeometry(kBevels[i]);
     controls.Bevels[i] = bevel;

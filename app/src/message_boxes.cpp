@@ -14,9 +14,9 @@ namespace orvanta::app {
 
 namespace {
 
-std::unique_ptr<TCopyableMessageBox> MakeBox(QWidget* owner, QMessageBox::Icon icon,
+std::unique_ptr<CopyableMessageBox> MakeBox(QWidget* owner, QMessageBox::Icon icon,
                                              const QString& title, const QString& text) {
-  auto box = std::make_unique<TCopyableMessageBox>(owner);
+  auto box = std::make_unique<CopyableMessageBox>(owner);
   // A window of its own, so it does not take its owner's palette.
   box->setPalette(widgets::LayoutPalette());
   box->setIcon(icon);
@@ -34,7 +34,7 @@ std::unique_ptr<TCopyableMessageBox> MakeBox(QWidget* owner, QMessageBox::Icon i
 
 }  // namespace
 
-QString TCopyableMessageBox::ClipboardText() const {
+QString CopyableMessageBox::ClipboardText() const {
   const QString rule = QStringLiteral("---------------------------\n");
   QString buttons;
   for (const QAbstractButton* button : this->buttons()) {
@@ -44,7 +44,7 @@ QString TCopyableMessageBox::ClipboardText() const {
          buttons + QLatin1Char('\n') + rule;
 }
 
-void TCopyableMessageBox::keyPressEvent(QKeyEvent* event) {
+void CopyableMessageBox::keyPressEvent(QKeyEvent* event) {
   if (event->matches(QKeySequence::Copy)) {
     QGuiApplication::clipboard()->setText(ClipboardText());
     event->accept();
@@ -53,16 +53,16 @@ void TCopyableMessageBox::keyPressEvent(QKeyEvent* event) {
   QMessageBox::keyPressEvent(event);
 }
 
-void TCopyableMessageBox::showEvent(QShowEvent* event) {
+void CopyableMessageBox::showEvent(QShowEvent* event) {
   QMessageBox::showEvent(event);
   widgets::CenterOnScreen(this);
 }
 
-std::unique_ptr<TCopyableMessageBox> MakeInformationBox(QWidget* owner, const QString& text) {
+std::unique_ptr<CopyableMessageBox> MakeInformationBox(QWidget* owner, const QString& text) {
   return MakeBox(owner, QMessageBox::Information, QStringLiteral("Information"), text);
 }
 
-std::unique_ptr<TCopyableMessageBox> MakeErrorBox(QWidget* owner, const QString& text) {
+std::unique_ptr<CopyableMessageBox> MakeErrorBox(QWidget* owner, const QString& text) {
   return MakeBox(owner, QMessageBox::Critical, QString::fromLatin1(ApplicationTitle), text);
 }
 

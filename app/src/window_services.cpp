@@ -9,23 +9,23 @@
 
 namespace orvanta::app {
 
-void TDesktopServices::ShowInformation(QWidget* owner, const QString& text) {
+void DesktopServices::ShowInformation(QWidget* owner, const QString& text) {
   MakeInformationBox(owner, text)->exec();
 }
 
-void TDesktopServices::ShowError(QWidget* owner, const QString& text) {
+void DesktopServices::ShowError(QWidget* owner, const QString& text) {
   MakeErrorBox(owner, text)->exec();
 }
 
-void TDesktopServices::Beep() { QApplication::beep(); }
+void DesktopServices::Beep() { QApplication::beep(); }
 
-void TDesktopServices::ShowHelp(QWidget* owner) { dialogs::ShowHelp(owner); }
+void DesktopServices::ShowHelp(QWidget* owner) { dialogs::ShowHelp(owner); }
 
-void TDesktopServices::ShowAbout(QWidget* owner) { dialogs::ShowAbout(owner); }
+void DesktopServices::ShowAbout(QWidget* owner) { dialogs::ShowAbout(owner); }
 
-engine::Separators TDesktopServices::ReadSeparators() { return engine::ReadSystemSeparators(); }
+engine::Separators DesktopServices::ReadSeparators() { return engine::ReadSystemSeparators(); }
 
-store::RegistryBackend& TDesktopServices::Registry() {
+store::RegistryBackend& DesktopServices::Registry() {
   if (!registry_) registry_ = store::OpenCurrentUserRegistry(DefaultRegistryFilePath());
   return *registry_;
 }

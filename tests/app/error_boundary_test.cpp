@@ -9,12 +9,12 @@
 #include "recording_services.h"
 
 using orvanta::app::RunGuarded;
-using orvanta::app::testing::TRecordingServices;
+using orvanta::app::testing::RecordingServices;
 
 namespace {
 
 // An object whose handler of user events fails.
-class TFailingObject : public QObject {
+class FailingObject : public QObject {
 public:
   int Events = 0;
 
@@ -32,10 +32,10 @@ class ErrorBoundaryTest : public QObject {
   Q_OBJECT
 
 public:
-  explicit ErrorBoundaryTest(TRecordingServices& services) : services_(services) {}
+  explicit ErrorBoundaryTest(RecordingServices& services) : services_(services) {}
 
 private:
-  TRecordingServices& services_;
+  RecordingServices& services_;
 
 private slots:
   void init() { services_.Clear(); }
@@ -73,7 +73,7 @@ private slots:
   }
 
   void notifyCatchesAndTheProgramGoesOn() {
-    TFailingObject failing;
+    FailingObject failing;
     for (int i = 1; i <= 2; ++i) {
       QEvent event(QEvent::User);
       QCoreApplication::sendEvent(&failing, &event);
@@ -92,8 +92,8 @@ private slots:
 int main(int argc, char** argv) {
   orvanta::engine::InitArithmetic();
   QStandardPaths::setTestModeEnabled(true);
-  TRecordingServices services;
-  orvanta::app::TOrvantaApplication application(argc, argv, services);
+  RecordingServices services;
+  orvanta::app::OrvantaApplication application(argc, argv, services);
   ErrorBoundaryTest test(services);
   return QTest::qExec(&test, argc, argv);
 }

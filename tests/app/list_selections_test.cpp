@@ -35,9 +35,9 @@ constexpr std::string_view kSectionPath = "Orvanta.ini\\Last Used Source and Des
 constexpr std::array<int, kSelectionCount> kListSizes = {15, 15, 9, 9, 11, 11, 11, 11, 6, 6, 6, 6};
 
 // Twelve lists as the main window lays them out: filled, none selected.
-class TWindowLists {
+class WindowLists {
 public:
-  TWindowLists() {
+  WindowLists() {
     for (std::size_t i = 0; i < kSelectionCount; ++i) {
       boxes_[i] = std::make_unique<QComboBox>();
       for (int unit = 0; unit < kListSizes[i]; ++unit) {
@@ -102,7 +102,7 @@ protected:
 };
 
 TEST_F(SelectionPasses, FirstStartShowsFirstUnitsAndFirstCloseWritesTwelveStrings) {
-  TWindowLists lists;
+  WindowLists lists;
   RestoreSelections(registry_, lists.Boxes());
   EXPECT_EQ(lists.Indices(), All(0));
   EXPECT_EQ(lists[0].currentText(), "Unit 00");
@@ -121,13 +121,13 @@ TEST_F(SelectionPasses, FirstStartShowsFirstUnitsAndFirstCloseWritesTwelveString
 TEST_F(SelectionPasses, PositionsSurviveARestartNoSelectionIncluded) {
   const std::array<int, kSelectionCount> chosen = {14, -1, 8, 0, 10, 3, -1, 7, 5, 1, 2, -1};
   {
-    TWindowLists lists;
+    WindowLists lists;
     lists.Select(chosen);
     SaveSelections(registry_, lists.Boxes());
   }
   EXPECT_EQ(StoredSection(), Expected(chosen));
 
-  TWindowLists restarted;
+  WindowLists restarted;
   RestoreSelections(registry_, restarted.Boxes());
   EXPECT_EQ(restarted.Indices(), chosen);
   EXPECT_EQ(restarted[1].currentText(), "");
@@ -139,7 +139,7 @@ TEST_F(SelectionPasses, StoredIndexOutsideTheListLeavesNoSelection) {
             "REGEDIT4\n\n[HKEY_CURRENT_USER\\Orvanta.ini\\Last Used Source and Dest]\n"
             "\"Weights From\"=\"14\"\n\"Weights To\"=\"15\"\n\"Linear Measure From\"=\"-7\"\n"
             "\"Linear Measure To\"=\"abc\"\n\n");
-  TWindowLists lists;
+  WindowLists lists;
   lists[1].setCurrentIndex(4);  // a list showing an entry is cleared too
   RestoreSelections(registry_, lists.Boxes());
   auto expected = All(0);
@@ -162,7 +162,7 @@ TEST_F(SelectionPasses, NonStringValueStopsTheRestoreAtItsRow) {
     }
     WriteFile(File(), text);
 
-    TWindowLists lists;
+    WindowLists lists;
     try {
       RestoreSelections(registry_, lists.Boxes());
       FAIL() << "no error";
@@ -177,7 +177,7 @@ TEST_F(SelectionPasses, NonStringValueStopsTheRestoreAtItsRow) {
     auto saved = All(-1);
     for (std::size_t i = 0; i < row; ++i) saved[i] = 3;
     EXPECT_EQ(StoredSection(), Expected(saved));
-    TWindowLists restarted;
+    WindowLists restarted;
     EXPECT_NO_THROW(RestoreSelections(registry_, restarted.Boxes()));
   }
 }
@@ -186,12 +186,12 @@ TEST_F(SelectionPasses, NonStringValueStopsTheRestoreAtItsRow) {
 // from the first row.
 TEST_F(SelectionPasses, FailedSaveStopsAtItsRowAndTheNextCloseStartsOver) {
   {
-    TWindowLists lists;
+    WindowLists lists;
     lists.Select(All(1));
     SaveSelections(registry_, lists.Boxes());
   }
   RecordingRegistry refusing(registry_);
-  TWindowLists lists;
+  WindowLists lists;
   lists.Select(All(2));
 
   refusing.Refuse([](const auto& call) {
@@ -229,7 +229,7 @@ TEST_F(SelectionPasses, FailedSaveStopsAtItsRowAndTheNextCloseStartsOver) {
 // is seen.
 TEST_F(SelectionPasses, EachRowGoesToTheStoreInTableOrder) {
   RecordingRegistry recording(registry_);
-  TWindowLists lists;
+  WindowLists lists;
   lists.Select(All(0));
   SaveSelections(recording, lists.Boxes());
   std::vector<RecordingRegistry::Record> expected = {{Call::CreateKey, "Orvanta.ini", ""}};

@@ -27,7 +27,7 @@ inline std::string ReadText(const std::filesystem::path& path) {
   return text.str();
 }
 
-class TMainWindowFixture {
+class MainWindowFixture {
 protected:
   static void SetUpProgram() {
     QStandardPaths::setTestModeEnabled(true);
@@ -38,7 +38,7 @@ protected:
 
   // A fresh window for each test, shown and active, the focus where the program puts it.
   bool ShowWindow() {
-    services_ = TRecordingServices{};
+    services_ = RecordingServices{};
     window_ = std::make_unique<TfrmOrvantaMain>(services_);
     window_->show();
     window_->activateWindow();
@@ -52,7 +52,7 @@ protected:
     return control;
   }
 
-  TRecordingServices services_;
+  RecordingServices services_;
   std::unique_ptr<TfrmOrvantaMain> window_;
 };
 

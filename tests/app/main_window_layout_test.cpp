@@ -24,7 +24,7 @@ QString Text(std::string_view text) {
 
 }  // namespace
 
-class MainWindowLayoutTest : public QObject, orvanta::app::testing::TMainWindowFixture {
+class MainWindowLayoutTest : public QObject, orvanta::app::testing::MainWindowFixture {
   Q_OBJECT
 
 private slots:

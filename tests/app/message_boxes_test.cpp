@@ -11,12 +11,12 @@
 
 using orvanta::app::MakeErrorBox;
 using orvanta::app::MakeInformationBox;
-using orvanta::app::TCopyableMessageBox;
+using orvanta::app::CopyableMessageBox;
 
 class MessageBoxesTest : public QObject {
   Q_OBJECT
 
-  static std::unique_ptr<TCopyableMessageBox> Make(const QString& kind, const QString& text) {
+  static std::unique_ptr<CopyableMessageBox> Make(const QString& kind, const QString& text) {
     return kind == "information" ? MakeInformationBox(nullptr, text) : MakeErrorBox(nullptr, text);
   }
 

@@ -13,7 +13,7 @@
 
 namespace orvanta::app::testing {
 
-class TRecordingServices final : public TWindowServices {
+class RecordingServices final : public WindowServices {
 public:
   void ShowInformation(QWidget*, const QString& text) override { Information << text; }
   void ShowError(QWidget*, const QString& text) override { Errors << text; }

@@ -20,7 +20,7 @@ using orvanta::app::testing::ReadText;
 
 }  // namespace
 
-class StoredCorpusTest : public QObject, orvanta::app::testing::TMainWindowFixture {
+class StoredCorpusTest : public QObject, orvanta::app::testing::MainWindowFixture {
   Q_OBJECT
 
   Positions ListPositions() const {
@@ -70,7 +70,7 @@ private slots:
     QFETCH(QStringList, errors);
     QFETCH(bool, keptAside);
 
-    services_ = orvanta::app::testing::TRecordingServices{};
+    services_ = orvanta::app::testing::RecordingServices{};
     const std::string text = ReadText(kCorpus / (file.toStdString() + ".reg"));
     QVERIFY(!text.empty());
     std::ofstream(services_.StorePath(), std::ios::binary) << text;

@@ -20,7 +20,7 @@ using orvanta::app::testing::ReadText;
 
 }  // namespace
 
-class StoredSelectionsTest : public QObject, orvanta::app::testing::TMainWindowFixture {
+class StoredSelectionsTest : public QObject, orvanta::app::testing::MainWindowFixture {
   Q_OBJECT
 
   // A new window on the store the recorder already has, as at the next start of the program.

@@ -10,11 +10,11 @@ class QAbstractButton;
 
 namespace orvanta::app {
 
-class TAccessKeys : public QObject {
+class AccessKeys : public QObject {
   Q_OBJECT
 
 public:
-  explicit TAccessKeys(QObject* parent);
+  explicit AccessKeys(QObject* parent);
 
   // A button whose caption marks a letter with "&".
   void AddButton(QAbstractButton* button);
@@ -28,11 +28,11 @@ protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-  struct TEntry {
+  struct Entry {
     QChar Letter;
     QAbstractButton* Button;
   };
-  std::vector<TEntry> entries_;
+  std::vector<Entry> entries_;
 };
 
 // The letter after the "&" of a caption, upper case, or a null character.

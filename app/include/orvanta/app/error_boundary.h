@@ -18,7 +18,7 @@ QString CurrentErrorText();
 
 // Runs one handler. Returns false when an error escaped it, after showing that error.
 template <typename Handler>
-bool RunGuarded(TWindowServices& services, QWidget* owner, Handler&& handler) {
+bool RunGuarded(WindowServices& services, QWidget* owner, Handler&& handler) {
   try {
     std::forward<Handler>(handler)();
     return true;
@@ -28,17 +28,17 @@ bool RunGuarded(TWindowServices& services, QWidget* owner, Handler&& handler) {
   }
 }
 
-class TOrvantaApplication : public QApplication {
+class OrvantaApplication : public QApplication {
   Q_OBJECT
 
 public:
   // services must outlive the application.
-  TOrvantaApplication(int& argc, char** argv, TWindowServices& services);
+  OrvantaApplication(int& argc, char** argv, WindowServices& services);
 
   bool notify(QObject* receiver, QEvent* event) override;
 
 private:
-  TWindowServices& services_;
+  WindowServices& services_;
 };
 
 }  // namespace orvanta::app

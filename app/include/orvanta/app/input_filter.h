@@ -23,13 +23,13 @@ bool IsAcceptedCharacter(QChar key);
 // Calls the handler with each typed character of the watched fields; a character the handler
 // sets to code 0 is dropped before the field sees it. Alt chords that reach a field (no button
 // took them as its access key) are dropped without a call.
-class TKeyPressFilter : public QObject {
+class KeyPressFilter : public QObject {
   Q_OBJECT
 
 public:
   using Handler = std::function<void(QObject* sender, QChar& key)>;
 
-  TKeyPressFilter(Handler handler, QObject* parent);
+  KeyPressFilter(Handler handler, QObject* parent);
 
   // The field's input method is turned off so that every character arrives as a key press.
   void Watch(QLineEdit* field);

@@ -8,12 +8,12 @@
 
 namespace orvanta::app {
 
-class TListStyle : public QProxyStyle {
+class ListStyle : public QProxyStyle {
   Q_OBJECT
 
 public:
   // Wraps the layout style.
-  TListStyle();
+  ListStyle();
 
   QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option,
                        SubControl subControl, const QWidget* widget) const override;
@@ -21,7 +21,7 @@ public:
                 QStyleHintReturn* returnData) const override;
 };
 
-// Makes TListStyle the application's style. Set for the whole application rather than on each
+// Makes ListStyle the application's style. Set for the whole application rather than on each
 // list: a style set on a widget makes the list build its drop-down at once.
 void InstallListStyle();
 

@@ -15,16 +15,16 @@ class QComboBox;
 
 namespace orvanta::app {
 
-class TAccessKeys;
-class TKeyPressFilter;
-class TWindowServices;
+class AccessKeys;
+class KeyPressFilter;
+class WindowServices;
 
 class TfrmOrvantaMain : public QWidget {
   Q_OBJECT
 
 public:
   // Reads the separators, builds the layout and runs FormCreate; the window is not yet shown.
-  explicit TfrmOrvantaMain(TWindowServices& services, QWidget* parent = nullptr);
+  explicit TfrmOrvantaMain(WindowServices& services, QWidget* parent = nullptr);
   ~TfrmOrvantaMain() override;
 
   // The twelve unit lists in the order the selections store reads and writes them: for each of
@@ -67,17 +67,17 @@ private:
   void ConvertAreaMeasure();
   void ConvertDryVolume();
   void ConvertCubicMeasure();
-  void ConvertCategory(const TCategoryPane& pane);
+  void ConvertCategory(const CategoryPane& pane);
   // The guard of every convert button: the entry message in place of EConvertError alone.
   void GuardEntry(void (TfrmOrvantaMain::*request)());
   void ShowInformation(std::string_view text);
   void WireClick(QAbstractButton* button, ClickHandler handler);
 
-  TWindowServices& services_;
+  WindowServices& services_;
   engine::Separators separators_;
-  TMainWindowControls controls_;
-  TKeyPressFilter* keyPressFilter_ = nullptr;
-  TAccessKeys* accessKeys_ = nullptr;
+  MainWindowControls controls_;
+  KeyPressFilter* keyPressFilter_ = nullptr;
+  AccessKeys* accessKeys_ = nullptr;
 };
 
 }  // namespace orvanta::app

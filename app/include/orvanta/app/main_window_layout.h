@@ -22,7 +22,7 @@ inline constexpr int TemperatureFieldMaxLength = 7;
 inline constexpr int VisibleListEntries = 8;
 
 // A sunken box, two-tone like a bevel; the dividers reach past the client area and are clipped.
-class TBevel : public QWidget {
+class Bevel : public QWidget {
   Q_OBJECT
 
 public:
@@ -33,7 +33,7 @@ protected:
 };
 
 // The eight controls of a category pane.
-struct TCategoryPane {
+struct CategoryPane {
   const engine::TMeasureCategory* Category = nullptr;
   QLabel* Title = nullptr;
   QLabel* ConvertHead = nullptr;  // "Convert:"
@@ -47,10 +47,10 @@ struct TCategoryPane {
 
 inline constexpr std::size_t PaneCount = 6;
 
-struct TMainWindowControls {
+struct MainWindowControls {
   // Weights, Linear Measure, Liquid Volume, Area Measure, Dry Volume, Cubic Measure.
-  std::array<TCategoryPane, PaneCount> Panes;
-  std::array<TBevel*, 4> Bevels{};  // Bevel1 to Bevel4
+  std::array<CategoryPane, PaneCount> Panes;
+  std::array<Bevel*, 4> Bevels{};  // Bevel1 to Bevel4
   QRadioButton* radF2C = nullptr;
   QRadioButton* radC2F = nullptr;
   QLineEdit* edtTempConv = nullptr;
@@ -62,6 +62,6 @@ struct TMainWindowControls {
 
 // Builds the controls as children of window, sets the window's own size, colour and font
 // ("Arial" as laid out) and the tab order 0 to 30.
-TMainWindowControls BuildMainWindowLayout(QWidget& window);
+MainWindowControls BuildMainWindowLayout(QWidget& window);
 
 }  // namespace orvanta::app

@@ -9,7 +9,7 @@ namespace orvanta::app {
 
 // A message box whose text Ctrl+C copies to the clipboard, laid out as title, text and buttons
 // between dashed rules.
-class TCopyableMessageBox : public QMessageBox {
+class CopyableMessageBox : public QMessageBox {
   Q_OBJECT
 
 public:
@@ -25,9 +25,9 @@ protected:
 
 // "Information", the information icon, the text (CR LF starts a new line), one OK button that
 // Enter and Esc both press.
-std::unique_ptr<TCopyableMessageBox> MakeInformationBox(QWidget* owner, const QString& text);
+std::unique_ptr<CopyableMessageBox> MakeInformationBox(QWidget* owner, const QString& text);
 
 // The application title, the error icon, the text, one OK button.
-std::unique_ptr<TCopyableMessageBox> MakeErrorBox(QWidget* owner, const QString& text);
+std::unique_ptr<CopyableMessageBox> MakeErrorBox(QWidget* owner, const QString& text);
 
 }  // namespace orvanta::app

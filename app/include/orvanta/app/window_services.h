@@ -16,9 +16,9 @@ namespace orvanta::app {
 // The application title: the title of the main window and of the error box.
 inline constexpr char ApplicationTitle[] = "Orvanta";
 
-class TWindowServices {
+class WindowServices {
 public:
-  virtual ~TWindowServices() = default;
+  virtual ~WindowServices() = default;
 
   // Modal box titled "Information" with one OK button; returns when it is closed.
   virtual void ShowInformation(QWidget* owner, const QString& text) = 0;
@@ -34,7 +34,7 @@ public:
 };
 
 // The real thing: Qt message boxes, the platform beep, the dialogs library, the user's locale.
-class TDesktopServices final : public TWindowServices {
+class DesktopServices final : public WindowServices {
 public:
   void ShowInformation(QWidget* owner, const QString& text) override;
   void ShowError(QWidget* owner, const QString& text) override;
