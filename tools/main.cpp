@@ -89,7 +89,7 @@ int FinishOutput() {
 }
 
 int RunOne(const std::vector<std::string_view>& args, const engine::Separators& separators) {
-  convert::TRequest request;
+  convert::Request request;
   request.Category = args[0];
   const bool temperature = convert::IsTemperature(request.Category);
   const std::size_t expected = temperature ? 3 : 4;
@@ -126,7 +126,7 @@ int RunOne(const std::vector<std::string_view>& args, const engine::Separators& 
 }
 
 int RunBatch(const engine::Separators& separators) {
-  convert::TBatchCounts counts;
+  convert::BatchCounts counts;
   switch (convert::RunBatch(STDIN_FILENO, STDOUT_FILENO, separators, counts)) {
     case convert::BatchEnd::InputDone:
       return counts.Bad == 0 ? kExitOk : kExitUsage;
@@ -162,7 +162,7 @@ constexpr const char* kShortOptions = "+hV";
 int Run(int argc, char** argv) {
   engine::InitArithmetic();
   engine::Separators separators = engine::ReadSystemSeparators();
-  convert::TSeparatorOrigin origin;
+  convert::SeparatorOrigin origin;
   bool batch = false;
   // getopt names the program by argv[0]; our own messages name it so whatever the path.
   static char programName[] = "orvanta-convert";

@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& row) { return std::string(row.param.name); });
 
 // Feeds the input through a pipe in pieces, as a slow producer would, and collects the output.
-std::string RunOverPipe(const std::string& input, std::size_t piece, TBatchCounts& counts) {
+std::string RunOverPipe(const std::string& input, std::size_t piece, BatchCounts& counts) {
   int in[2], out[2];
   EXPECT_EQ(pipe(in), 0);
   EXPECT_EQ(pipe(out), 0);
@@ -114,7 +114,7 @@ TEST(BatchStream, OneAnswerPerLineWhateverTheChunking) {
       "!bad expected CATEGORY<TAB>SOURCE<TAB>TARGET<TAB>VALUE or Temperature<TAB>F2C|C2F<TAB>VALUE\n"
       "212.0\u00BA F = 100.0\u00BA C\n!none\n";
   for (std::size_t piece : {std::size_t{1}, std::size_t{7}, input.size()}) {
-    TBatchCounts counts;
+    BatchCounts counts;
     EXPECT_EQ(RunOverPipe(input, piece, counts), expected) << "pieces of " << piece;
     EXPECT_EQ(counts.Lines, 4);
     EXPECT_EQ(counts.Bad, 1);
@@ -140,7 +140,7 @@ TEST(BatchStream, CarriageReturnOnlyBeforeLineFeedEndsTheLine) {
       "250.00000000000 Grams = 0.25000000000 Kilograms\n"
       "!entry\n";
   for (std::size_t piece : {std::size_t{1}, std::size_t{2}, std::size_t{5}, input.size()}) {
-    TBatchCounts counts;
+    BatchCounts counts;
     EXPECT_EQ(RunOverPipe(input, piece, counts), expected) << "pieces of " << piece;
     EXPECT_EQ(counts.Lines, 7);
     EXPECT_EQ(counts.Bad, 1);
@@ -176,7 +176,7 @@ TEST(BatchStream, CarriageReturnAtTheEndOfAReadBlock) {
     ASSERT_EQ(std::fwrite(input.data(), 1, input.size(), in), input.size());
     ASSERT_EQ(std::fflush(in), 0);
     std::rewind(in);
-    TBatchCounts counts;
+    BatchCounts counts;
     EXPECT_EQ(RunBatch(fileno(in), fileno(out), kPointComma, counts), BatchEnd::InputDone);
     std::rewind(out);
     std::string answers(4096, '\0');
@@ -194,7 +194,7 @@ TEST(BatchStream, ReportsWhichSideFailed) {
   const std::string request = "Temperature\tC2F\t100\n";
   ASSERT_EQ(write(in[1], request.data(), request.size()), static_cast<ssize_t>(request.size()));
   close(in[1]);
-  TBatchCounts counts;
+  BatchCounts counts;
   // The output descriptor is the read end of a pipe, which cannot be written.
   EXPECT_EQ(RunBatch(in[0], out[0], kPointComma, counts), BatchEnd::WriteFailed);
   // And the input descriptor is the write end of one, which cannot be read.
@@ -208,7 +208,7 @@ TEST(BatchStream, AnswersBeforeTheInputEnds) {
   int in[2], out[2];
   ASSERT_EQ(pipe(in), 0);
   ASSERT_EQ(pipe(out), 0);
-  TBatchCounts counts;
+  BatchCounts counts;
   std::thread batch([&] { RunBatch(in[0], out[1], kPointComma, counts); });
   const std::string request = "Temperature\tC2F\t100\n";
   ASSERT_EQ(write(in[1], request.data(), request.size()), static_cast<ssize_t>(request.size()));

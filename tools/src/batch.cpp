@@ -40,7 +40,7 @@ bool NextField(std::string_view& rest, std::string_view& field) {
 bool AnswerBatchLine(std::string_view line, const engine::Separators& separators,
                      std::string& out) {
   std::string_view rest = line;
-  TRequest request;
+  Request request;
   bool wellFormed = NextField(rest, request.Category) && NextField(rest, request.Source);
   if (wellFormed && !IsTemperature(request.Category)) wellFormed = NextField(rest, request.Target);
   if (!wellFormed) {
@@ -63,7 +63,7 @@ bool AnswerBatchLine(std::string_view line, const engine::Separators& separators
 }
 
 BatchEnd RunBatch(int inputFd, int outputFd, const engine::Separators& separators,
-                  TBatchCounts& counts) {
+                  BatchCounts& counts) {
   std::vector<char> block(kBatchReadBlock);
   std::string partial;  // a line that runs past the end of a block
   std::string out;

@@ -13,12 +13,12 @@ namespace {
 using engine::EqualsIgnoringCase;
 using engine::TMeasureCategory;
 
-struct TDirectionName {
+struct DirectionName {
   std::string_view Code;
   std::string_view Text;
   engine::TemperatureDirection Direction;
 };
-constexpr TDirectionName kDirections[] = {
+constexpr DirectionName kDirections[] = {
     {"F2C", "Fahrenheit to Celsius", engine::TemperatureDirection::FahrenheitToCelsius},
     {"C2F", "Celsius to Fahrenheit", engine::TemperatureDirection::CelsiusToFahrenheit},
 };
@@ -76,9 +76,9 @@ Outcome Guarded(Run run, std::string& out) {
   }
 }
 
-Outcome AnswerTemperature(const TRequest& request, const engine::Separators& separators,
+Outcome AnswerTemperature(const Request& request, const engine::Separators& separators,
                           std::string& out) {
-  for (const TDirectionName& d : kDirections) {
+  for (const DirectionName& d : kDirections) {
     if (!EqualsIgnoringCase(d.Code, request.Source)) continue;
     return Guarded(
         [&] {
@@ -97,7 +97,7 @@ bool IsTemperature(std::string_view category) {
   return EqualsIgnoringCase(category, kTemperatureTitle);
 }
 
-Outcome AnswerRequest(const TRequest& request, const engine::Separators& separators,
+Outcome AnswerRequest(const Request& request, const engine::Separators& separators,
                       std::string& out) {
   if (IsTemperature(request.Category)) return AnswerTemperature(request, separators, out);
   const TMeasureCategory* category = engine::FindCategory(request.Category);
@@ -134,7 +134,7 @@ std::string ListOfNames() {
   }
   out += kTemperatureTitle;
   out += '\n';
-  for (const TDirectionName& d : kDirections) {
+  for (const DirectionName& d : kDirections) {
     out += "  " + std::string(d.Code) + "  " + std::string(d.Text) + '\n';
   }
   return out;

@@ -36,7 +36,7 @@ std::string Named(const char* which, bool given) {
 
 }  // namespace
 
-std::string SeparatorProblem(const engine::Separators& separators, TSeparatorOrigin origin) {
+std::string SeparatorProblem(const engine::Separators& separators, SeparatorOrigin origin) {
   const std::string& decimal = separators.Decimal;
   const std::string& group = separators.Group;
   if (engine::CodePoints(decimal) != 1) return "the decimal separator must be one character";

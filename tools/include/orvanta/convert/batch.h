@@ -19,7 +19,7 @@ bool AnswerBatchLine(std::string_view line, const engine::Separators& separators
 // Input is read in blocks of this size, so a line end can be split between two reads.
 inline constexpr std::size_t kBatchReadBlock = std::size_t{1} << 20;
 
-struct TBatchCounts {
+struct BatchCounts {
   long long Lines = 0;
   long long Bad = 0;
 };
@@ -37,6 +37,6 @@ enum class BatchEnd {
 // has to be waited for, so a caller that writes one request and reads its answer is served at
 // once.
 BatchEnd RunBatch(int inputFd, int outputFd, const engine::Separators& separators,
-                  TBatchCounts& counts);
+                  BatchCounts& counts);
 
 }  // namespace orvanta::convert

@@ -17,7 +17,7 @@ enum class Outcome {
   Unknown  // out holds why the category or a unit is not known, with the valid names
 };
 
-struct TRequest {
+struct Request {
   std::string_view Category;
   std::string_view Source;  // a unit text or index; for Temperature the direction F2C or C2F
   std::string_view Target;  // unused for Temperature
@@ -30,7 +30,7 @@ inline constexpr std::string_view kTemperatureTitle = "Temperature";
 bool IsTemperature(std::string_view category);
 
 // Appends to out as the outcome says; nothing for Entry and None.
-Outcome AnswerRequest(const TRequest& request, const engine::Separators& separators,
+Outcome AnswerRequest(const Request& request, const engine::Separators& separators,
                       std::string& out);
 
 // The categories, their units with indices and the temperature directions, for --list.

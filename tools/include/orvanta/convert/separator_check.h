@@ -9,7 +9,7 @@
 namespace orvanta::convert {
 
 // Where each separator of a pair came from, for a message that says which one to change.
-struct TSeparatorOrigin {
+struct SeparatorOrigin {
   bool DecimalGiven = false;  // by an option; otherwise the locale's
   bool GroupGiven = false;
 };
@@ -18,6 +18,6 @@ struct TSeparatorOrigin {
 // character and the group separator one or none; neither may be a digit, '+', '-', 'e', 'E' or
 // a control character (a line end would split the answer line), and a group separator may not
 // be the decimal separator too. Spaces, the no-break spaces among them, are fine.
-std::string SeparatorProblem(const engine::Separators& separators, TSeparatorOrigin origin);
+std::string SeparatorProblem(const engine::Separators& separators, SeparatorOrigin origin);
 
 }  // namespace orvanta::convert
