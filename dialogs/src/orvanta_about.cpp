@@ -141,7 +141,7 @@ TfrmAbout::TfrmAbout(QWidget* owner)
 
   Timer1 = new CoalescedTimer(this);
   Timer1->setObjectName(QStringLiteral("Timer1"));
-  Timer1->setInterval(1);
+  Timer1->SetInterval(1);
 
   Label5 = MakeLabel(Panel1, QStringLiteral("Label5"), QStringLiteral("Orvanta"),
                      Face(ProductFace, 27), Navy, QPoint(8, 8));
@@ -162,11 +162,11 @@ TfrmAbout::TfrmAbout(QWidget* owner)
 
   OKButton->setFocus();
   connect(OKButton, &QPushButton::clicked, this, &TfrmAbout::OKButtonClick);
-  connect(Timer1, &CoalescedTimer::timeout, this, &TfrmAbout::Timer1Timer);
-  Timer1->start();
+  connect(Timer1, &CoalescedTimer::Timeout, this, &TfrmAbout::Timer1Timer);
+  Timer1->Start();
 }
 
-void TfrmAbout::setUrlOpener(UrlOpener opener) { openUrl_ = std::move(opener); }
+void TfrmAbout::SetUrlOpener(UrlOpener opener) { openUrl_ = std::move(opener); }
 
 void TfrmAbout::OKButtonClick() { accept(); }
 

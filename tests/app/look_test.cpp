@@ -147,7 +147,7 @@ class LookTest : public QObject, orvanta::app::testing::MainWindowFixture {
         break;
       case Shown::About: {
         auto about = std::make_unique<orvanta::dialogs::TfrmAbout>(nullptr);
-        about->Timer1->stop();  // before the first tick: the margins stay plain black
+        about->Timer1->Stop();  // before the first tick: the margins stay plain black
         window = std::move(about);
         break;
       }

@@ -39,7 +39,7 @@ bool ShowAndSettle(QWidget& window) {
 // calls of Timer1Timer draw.
 std::unique_ptr<TfrmAbout> OpenStillAboutWindow() {
   auto about = std::make_unique<TfrmAbout>(nullptr);
-  about->Timer1->stop();
+  about->Timer1->Stop();
   if (!ShowAndSettle(*about)) {
     return nullptr;
   }
@@ -227,7 +227,7 @@ private slots:
     const auto about = OpenStillAboutWindow();
     QVERIFY(about != nullptr);
     std::vector<QUrl> urls;
-    about->setUrlOpener([&urls](const QUrl& url) { urls.push_back(url); });
+    about->SetUrlOpener([&urls](const QUrl& url) { urls.push_back(url); });
 
     const auto mouseButton = static_cast<Qt::MouseButton>(button);
     const QPoint inside = about->lblemail->rect().center();
@@ -251,7 +251,7 @@ private slots:
       const auto about = OpenStillAboutWindow();
       QVERIFY(about != nullptr);
       std::vector<QUrl> urls;
-      about->setUrlOpener([&urls](const QUrl& url) { urls.push_back(url); });
+      about->SetUrlOpener([&urls](const QUrl& url) { urls.push_back(url); });
 
       QAccessibleInterface* panel = QAccessible::queryAccessibleInterface(about->Panel1);
       QVERIFY(panel != nullptr);

@@ -35,13 +35,13 @@ private slots:
     qint64 now = 1000;  // any start
     const qint64 start = now;
     CoalescedTimer timer(nullptr, [&now] { return now; });
-    timer.setInterval(interval);
-    timer.start();
-    QSignalSpy spy(&timer, &CoalescedTimer::timeout);
+    timer.SetInterval(interval);
+    timer.Start();
+    QSignalSpy spy(&timer, &CoalescedTimer::Timeout);
     for (std::size_t i = 0; i < wakeups.size(); ++i) {
       now = start + wakeups[i];
       spy.clear();
-      timer.deliverDueTicks();
+      timer.DeliverDueTicks();
       QCOMPARE(static_cast<int>(spy.count()), ticks[i]);
     }
   }
@@ -49,20 +49,20 @@ private slots:
   void stopEndsTheBatchAndTheTicks() {
     qint64 now = 0;
     CoalescedTimer timer(nullptr, [&now] { return now; });
-    timer.start();
+    timer.Start();
     int delivered = 0;
-    connect(&timer, &CoalescedTimer::timeout, &timer, [&] {
+    connect(&timer, &CoalescedTimer::Timeout, &timer, [&] {
       if (++delivered == 5) {
-        timer.stop();
+        timer.Stop();
       }
     });
     now = 16;
-    timer.deliverDueTicks();
+    timer.DeliverDueTicks();
     QCOMPARE(delivered, 5);
     now = 32;
-    timer.deliverDueTicks();
+    timer.DeliverDueTicks();
     QCOMPARE(delivered, 5);
-    QVERIFY(!timer.isActive());
+    QVERIFY(!timer.IsActive());
   }
 };
 

@@ -22,29 +22,29 @@ CoalescedTimer::Clock SteadyClock() {
 CoalescedTimer::CoalescedTimer(QObject* parent, Clock clock)
     : QObject(parent), clock_(clock ? std::move(clock) : SteadyClock()), wakeup_(this) {
   wakeup_.setTimerType(Qt::PreciseTimer);
-  connect(&wakeup_, &QTimer::timeout, this, &CoalescedTimer::deliverDueTicks);
+  connect(&wakeup_, &QTimer::timeout, this, &CoalescedTimer::DeliverDueTicks);
 }
 
-void CoalescedTimer::setInterval(int milliseconds) {
+void CoalescedTimer::SetInterval(int milliseconds) {
   interval_ = std::max(milliseconds, 1);
   if (active_) {
-    start();
+    Start();
   }
 }
 
-void CoalescedTimer::start() {
+void CoalescedTimer::Start() {
   active_ = true;
   startedAt_ = clock_();
   ticksDelivered_ = 0;
   wakeup_.start(std::max(interval_, kDeliveryPeriodMs));
 }
 
-void CoalescedTimer::stop() {
+void CoalescedTimer::Stop() {
   active_ = false;
   wakeup_.stop();
 }
 
-void CoalescedTimer::deliverDueTicks() {
+void CoalescedTimer::DeliverDueTicks() {
   if (!active_) {
     return;
   }
@@ -55,7 +55,7 @@ void CoalescedTimer::deliverDueTicks() {
   const qint64 batch = std::min<qint64>(due, kMostTicksPerBatch);
   for (qint64 i = 0; i < batch && active_; ++i) {
     ++ticksDelivered_;
-    emit timeout();  // a receiver may stop the timer; no further tick of the batch then follows
+    emit Timeout();  // a receiver may stop the timer; no further tick of the batch then follows
   }
 }
 

@@ -29,7 +29,7 @@ public:
   explicit TfrmAbout(QWidget* owner);
 
   // Replaces the desktop's URL handler (QDesktopServices::openUrl) for the e-mail link.
-  void setUrlOpener(UrlOpener opener);
+  void SetUrlOpener(UrlOpener opener);
 
   QWidget* Panel1;
   QPushButton* OKButton;

@@ -1,5 +1,5 @@
 // A timer with a short tick interval whose ticks are delivered in batches: it wakes once per
-// delivery period and then emits timeout() once for every tick that has fallen due since the
+// delivery period and then emits Timeout() once for every tick that has fallen due since the
 // last batch. A 1 ms timer thus still ticks a thousand times a second, but the program wakes
 // only forty times, and everything the ticks change is repainted once per batch.
 #pragma once
@@ -27,17 +27,17 @@ public:
 
   explicit CoalescedTimer(QObject* parent, Clock clock = {});
 
-  void setInterval(int milliseconds);
-  int interval() const { return interval_; }
-  void start();
-  void stop();
-  bool isActive() const { return active_; }
+  void SetInterval(int milliseconds);
+  int Interval() const { return interval_; }
+  void Start();
+  void Stop();
+  bool IsActive() const { return active_; }
 
-  // Emits timeout() for each tick due by now; called on each wakeup.
-  void deliverDueTicks();
+  // Emits Timeout() for each tick due by now; called on each wakeup.
+  void DeliverDueTicks();
 
 signals:
-  void timeout();
+  void Timeout();
 
 private:
   Clock clock_;
