@@ -41,7 +41,7 @@ private slots:
   void init() { services_.Clear(); }
 
   // A full stop is added unless the message ends in "." or a character of lower code.
-  void fullStopRule_data() {
+  void FullStopRule_data() {
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("shown");
     QTest::newRow("letter") << "Floating point overflow" << "Floating point overflow.";
@@ -55,7 +55,7 @@ private slots:
     QTest::newRow("non-ASCII letter") << "Fehler ä" << "Fehler ä.";
     QTest::newRow("empty") << "" << "";
   }
-  void fullStopRule() {
+  void FullStopRule() {
     QFETCH(QString, message);
     QFETCH(QString, shown);
     const bool completed = RunGuarded(services_, nullptr, [&] {
@@ -65,14 +65,14 @@ private slots:
     QCOMPARE(services_.Errors, QStringList{shown});
   }
 
-  void aHandlerThatSucceedsShowsNothing() {
+  void AHandlerThatSucceedsShowsNothing() {
     int runs = 0;
     QVERIFY(RunGuarded(services_, nullptr, [&] { ++runs; }));
     QCOMPARE(runs, 1);
     QVERIFY(services_.Errors.isEmpty());
   }
 
-  void notifyCatchesAndTheProgramGoesOn() {
+  void NotifyCatchesAndTheProgramGoesOn() {
     FailingObject failing;
     for (int i = 1; i <= 2; ++i) {
       QEvent event(QEvent::User);

@@ -22,7 +22,7 @@ private slots:
   void cleanup() { window_.reset(); }
 
   // Each row types one key into a field holding "12" with the caret at its end.
-  void typedCharacters_data() {
+  void TypedCharacters_data() {
     QTest::addColumn<Qt::Key>("key");
     QTest::addColumn<QString>("text");
     QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
@@ -60,7 +60,7 @@ private slots:
     QTest::newRow("Alt+X, no access key, not a character") << Qt::Key_X << "x" << Qt::KeyboardModifiers(Qt::AltModifier) << false << "12" << 0;
   }
 
-  void typedCharacters() {
+  void TypedCharacters() {
     QFETCH(Qt::Key, key);
     QFETCH(QString, text);
     QFETCH(Qt::KeyboardModifiers, modifiers);
@@ -79,34 +79,34 @@ private slots:
     QVERIFY(services_.Information.isEmpty());
   }
 
-  void allSevenFieldsAreFiltered_data() {
+  void AllSevenFieldsAreFiltered_data() {
     QTest::addColumn<QString>("field");
     for (const char* name : {"edtWeights", "edtLinearMeasure", "edtLiquidVolume", "edtAreaMeasure",
                              "edtDryVolume", "edtCubicMeasure", "edtTempConv"}) {
       QTest::newRow(name) << name;
     }
   }
-  void allSevenFieldsAreFiltered() {
+  void AllSevenFieldsAreFiltered() {
     QFETCH(QString, field);
     QTest::keyClicks(Field(field), "1-2a.3 ");
     QCOMPARE(Field(field)->text(), QStringLiteral("12.3"));
     QCOMPARE(services_.Beeps, 3);
   }
 
-  void aPointCanBeTypedAnywhereAndAgain() {
+  void APointCanBeTypedAnywhereAndAgain() {
     QTest::keyClicks(Field("edtWeights"), "1.2.3");
     QCOMPARE(Field("edtWeights")->text(), QStringLiteral("1.2.3"));
     QCOMPARE(services_.Beeps, 0);
   }
 
-  void aDigitIntoAFullFieldPassesWithoutABeep() {
+  void ADigitIntoAFullFieldPassesWithoutABeep() {
     QLineEdit* field = Field("edtTempConv");
     QTest::keyClicks(field, "12345678");
     QCOMPARE(field->text(), QStringLiteral("1234567"));
     QCOMPARE(services_.Beeps, 0);
   }
 
-  void deleteAndArrowsKeepTheirEffect() {
+  void DeleteAndArrowsKeepTheirEffect() {
     QLineEdit* field = Field("edtWeights");
     QTest::keyClicks(field, "123");
     QTest::keyClick(field, Qt::Key_Left);
@@ -117,7 +117,7 @@ private slots:
     QCOMPARE(services_.Beeps, 0);
   }
 
-  void pasteIsNotFiltered_data() {
+  void PasteIsNotFiltered_data() {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("clipboard");
     QTest::addColumn<QString>("expected");
@@ -126,7 +126,7 @@ private slots:
                                           << "12345678901234567890";
     QTest::newRow("cut to 7 characters") << "edtTempConv" << "-40.00000" << "-40.000";
   }
-  void pasteIsNotFiltered() {
+  void PasteIsNotFiltered() {
     QFETCH(QString, field);
     QFETCH(QString, clipboard);
     QFETCH(QString, expected);

@@ -170,7 +170,7 @@ private slots:
     defaultPalette_ = QApplication::palette();
   }
 
-  void programStyleIsTheLayoutStyle() {
+  void ProgramStyleIsTheLayoutStyle() {
     QCOMPARE(desktopStyle_.toLower(), QStringLiteral("windows"));  // QT_STYLE_OVERRIDE took hold
     const auto* style = qobject_cast<const QProxyStyle*>(QApplication::style());
     QVERIFY(style != nullptr);
@@ -179,7 +179,7 @@ private slots:
   }
 
   // The layout palette leaves nothing to be resolved from the desktop's.
-  void layoutPaletteSetsEveryRole() {
+  void LayoutPaletteSetsEveryRole() {
     const QPalette& palette = orvanta::widgets::LayoutPalette();
     for (const QPalette::ColorGroup group : kGroups) {
       for (int role = 0; role < QPalette::NColorRoles; ++role) {
@@ -189,7 +189,7 @@ private slots:
     }
   }
 
-  void darkDesktopChangesNoPixel_data() {
+  void DarkDesktopChangesNoPixel_data() {
     QTest::addColumn<Shown>("shown");
     QTest::newRow("main window") << Shown::MainWindow;
     QTest::newRow("unit list drop-down") << Shown::UnitListDropDown;
@@ -198,7 +198,7 @@ private slots:
     QTest::newRow("information box") << Shown::InformationBox;
     QTest::newRow("error box") << Shown::ErrorBox;
   }
-  void darkDesktopChangesNoPixel() {
+  void DarkDesktopChangesNoPixel() {
     QFETCH(Shown, shown);
     QImage expected;
     {
@@ -220,7 +220,7 @@ private slots:
 
   // The dark palettes do reach a window that does not pin its own: the test above would see a
   // window that takes the desktop's colours.
-  void darkDesktopReachesAnUnpinnedWindow() {
+  void DarkDesktopReachesAnUnpinnedWindow() {
     const auto picture = [] {
       QPushButton button(QStringLiteral("OK"));
       button.resize(80, 30);

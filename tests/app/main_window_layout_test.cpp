@@ -32,7 +32,7 @@ private slots:
   void init() { QVERIFY(ShowWindow()); }
   void cleanup() { window_.reset(); }
 
-  void startsWithFirstUnitsAndFahrenheitToCelsius() {
+  void StartsWithFirstUnitsAndFahrenheitToCelsius() {
     const auto categories = orvanta::engine::Categories();
     const auto lists = window_->SelectionLists();
     for (std::size_t i = 0; i < lists.size(); ++i) {
@@ -65,7 +65,7 @@ private slots:
   }
 
   // The drop-down shows eight entries and scrolls for the rest.
-  void listsDropDownEightEntries() {
+  void ListsDropDownEightEntries() {
     auto* list = Control<QComboBox>("cbxWeightsFrom");
     list->showPopup();
     QAbstractItemView* view = list->view();
@@ -81,7 +81,7 @@ private slots:
     list->hidePopup();
   }
 
-  void isFixedSizeWithOnlyACloseBox() {
+  void IsFixedSizeWithOnlyACloseBox() {
     QCOMPARE(window_->size(), QSize(571, 402));
     QCOMPARE(window_->minimumSize(), window_->size());
     QCOMPARE(window_->maximumSize(), window_->size());
@@ -91,7 +91,7 @@ private slots:
     QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
   }
 
-  void fontsAfterFormCreate_data() {
+  void FontsAfterFormCreate_data() {
     QTest::addColumn<QStringList>("controls");
     QTest::addColumn<QString>("family");
     QTest::addColumn<int>("pixels");
@@ -120,7 +120,7 @@ private slots:
     QTest::newRow("window font") << windowFont << "MS Sans Serif" << 11 << false << QColor();
   }
 
-  void fontsAfterFormCreate() {
+  void FontsAfterFormCreate() {
     QFETCH(QStringList, controls);
     QFETCH(QString, family);
     QFETCH(int, pixels);
@@ -146,7 +146,7 @@ private slots:
 
   // Every caption, measured in its control's font, fits its control: the labels their laid-out
   // size, the buttons and lists their content area.
-  void captionsFitTheirControls() {
+  void CaptionsFitTheirControls() {
     const QMap<QString, QSize> labelSizes{{"Weights", {62, 19}},        {"Linear Measure", {117, 19}},
                                           {"Liquid Volume", {110, 19}}, {"Area Measure", {104, 19}},
                                           {"Dry Volume", {89, 19}},     {"Cubic Measure", {114, 19}},
@@ -199,12 +199,12 @@ private slots:
     }
   }
 
-  void tabOrderRunsFromZeroToThirty_data() {
+  void TabOrderRunsFromZeroToThirty_data() {
     QTest::addColumn<QString>("checked");
     QTest::newRow("Fahrenheit to Celsius checked") << "radF2C";
     QTest::newRow("Celsius to Fahrenheit checked") << "radC2F";
   }
-  void tabOrderRunsFromZeroToThirty() {
+  void TabOrderRunsFromZeroToThirty() {
     QFETCH(QString, checked);
     QTest::mouseClick(Control<QRadioButton>(checked), Qt::LeftButton);
     Control<QWidget>("cbxWeightsFrom")->setFocus();
@@ -229,7 +229,7 @@ private slots:
 
   // Buttons and fields carry their own names; on Linux a list's name is its entry, and the
   // reader takes the list's name from the label that labels it.
-  void everyControlHasAnAccessibleName() {
+  void EveryControlHasAnAccessibleName() {
     QSet<QString> names;
     for (auto* widget : window_->findChildren<QWidget*>()) {
       if (!(widget->focusPolicy() & Qt::TabFocus) || widget->parentWidget() != window_.get()) continue;
@@ -254,7 +254,7 @@ private slots:
   }
 
   // The dividers only decorate: separators without a name.
-  void bevelsAreSeparators() {
+  void BevelsAreSeparators() {
     for (int i = 1; i <= 4; ++i) {
       auto* bevel = Control<QWidget>(QStringLiteral("Bevel%1").arg(i));
       QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(bevel);

@@ -68,8 +68,8 @@ private slots:
   void init() { QVERIFY(ShowWindow()); }
   void cleanup() { window_.reset(); }
 
-  void convertsThroughTheButton_data() { AddConversionRows(); }
-  void convertsThroughTheButton() {
+  void ConvertsThroughTheButton_data() { AddConversionRows(); }
+  void ConvertsThroughTheButton() {
     QFETCH(QString, stem);
     QFETCH(int, source);
     QFETCH(int, target);
@@ -83,8 +83,8 @@ private slots:
   }
 
   // Alt+letter from the value field: the conversion runs and the focus stays in the field.
-  void convertsThroughTheAccessKey_data() { AddConversionRows(); }
-  void convertsThroughTheAccessKey() {
+  void ConvertsThroughTheAccessKey_data() { AddConversionRows(); }
+  void ConvertsThroughTheAccessKey() {
     QFETCH(QString, stem);
     QFETCH(int, source);
     QFETCH(int, target);
@@ -98,7 +98,7 @@ private slots:
     QCOMPARE(field->text(), value);
   }
 
-  void letterAlonePressesTheButtonFromAButton_data() {
+  void LetterAlonePressesTheButtonFromAButton_data() {
     QTest::addColumn<QString>("focus");
     QTest::addColumn<char>("letter");
     QTest::addColumn<QString>("expected");
@@ -106,7 +106,7 @@ private slots:
     QTest::newRow("Q on a radio button") << "radC2F" << 'Q' << Entry;
     QTest::newRow("V on a convert button") << "btnWeights" << 'v' << Entry;
   }
-  void letterAlonePressesTheButtonFromAButton() {
+  void LetterAlonePressesTheButtonFromAButton() {
     QFETCH(QString, focus);
     QFETCH(char, letter);
     QFETCH(QString, expected);
@@ -118,7 +118,7 @@ private slots:
     QCOMPARE(services_.HelpShown, 0);
   }
 
-  void enterPressesTheFocusedButton() {
+  void EnterPressesTheFocusedButton() {
     auto* field = PreparePane("Weights", 9, 4, "1");
     QTest::keyClick(field, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), Control<QWidget>("btnWeights"));
@@ -129,7 +129,7 @@ private slots:
     QCOMPARE(services_.Information.size(), 2);
   }
 
-  void letterInAValueFieldIsAKeystroke() {
+  void LetterInAValueFieldIsAKeystroke() {
     auto* field = Control<QLineEdit>("edtLiquidVolume");
     field->setFocus();
     QTest::keyClick(field, 'q');
@@ -138,7 +138,7 @@ private slots:
     QCOMPARE(field->text(), QString());
   }
 
-  void entryMessageForATextThatIsNotANumber_data() {
+  void EntryMessageForATextThatIsNotANumber_data() {
     QTest::addColumn<QString>("stem");
     QTest::addColumn<QString>("value");
     for (const char* stem : {"Weights", "LinearMeasure", "LiquidVolume", "AreaMeasure",
@@ -147,7 +147,7 @@ private slots:
       QTest::addRow("%s, 1.2.3", stem) << stem << "1.2.3";
     }
   }
-  void entryMessageForATextThatIsNotANumber() {
+  void EntryMessageForATextThatIsNotANumber() {
     QFETCH(QString, stem);
     QFETCH(QString, value);
     auto* field = Control<QLineEdit>("edt" + stem);
@@ -158,7 +158,7 @@ private slots:
     QVERIFY(services_.Errors.isEmpty());
   }
 
-  void nothingShownWithoutATarget_data() {
+  void NothingShownWithoutATarget_data() {
     QTest::addColumn<QString>("stem");
     QTest::addColumn<QString>("value");
     for (const char* stem : {"Weights", "LinearMeasure", "LiquidVolume", "AreaMeasure",
@@ -167,7 +167,7 @@ private slots:
       QTest::addRow("%s, 5", stem) << stem << "5";
     }
   }
-  void nothingShownWithoutATarget() {
+  void NothingShownWithoutATarget() {
     QFETCH(QString, stem);
     QFETCH(QString, value);
     PreparePane(stem, 0, -1, value);
@@ -176,7 +176,7 @@ private slots:
     QVERIFY(services_.Errors.isEmpty());
   }
 
-  void temperatureFollowsTheRadioPair_data() {
+  void TemperatureFollowsTheRadioPair_data() {
     QTest::addColumn<QString>("click");  // radio clicked before converting, or none
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("expected");
@@ -184,7 +184,7 @@ private slots:
     QTest::newRow("Celsius to Fahrenheit") << "radC2F" << "37" << "37.0º C = 98.6º F";
     QTest::newRow("back to Fahrenheit to Celsius") << "radF2C" << "98.6" << "98.6º F = 37.0º C";
   }
-  void temperatureFollowsTheRadioPair() {
+  void TemperatureFollowsTheRadioPair() {
     QFETCH(QString, click);
     QFETCH(QString, value);
     QFETCH(QString, expected);
@@ -198,7 +198,7 @@ private slots:
     QCOMPARE(services_.Information, (QStringList{expected, expected}));
   }
 
-  void radioPairStaysOpposite() {
+  void RadioPairStaysOpposite() {
     auto* f2c = Control<QRadioButton>("radF2C");
     auto* c2f = Control<QRadioButton>("radC2F");
     const struct {
@@ -212,7 +212,7 @@ private slots:
     }
   }
 
-  void separatorsAreReadAgainOnALocaleChange() {
+  void SeparatorsAreReadAgainOnALocaleChange() {
     QLineEdit* field = PreparePane("Weights", 0, 0, "1000");
     QTest::keyClick(field, 'w', Qt::AltModifier);
     services_.Separators = {",", "."};
@@ -224,7 +224,7 @@ private slots:
                           "1.000,00000000000 Centigrams = 1.000,00000000000 Centigrams"}));
   }
 
-  void helpAndAboutGoThroughTheSeam() {
+  void HelpAndAboutGoThroughTheSeam() {
     QTest::mouseClick(Control<QPushButton>("btnHelp"), Qt::LeftButton);
     QTest::keyClick(Control<QWidget>("cbxWeightsFrom"), 'a', Qt::AltModifier);
     QTest::keyClick(Control<QWidget>("edtWeights"), 'h', Qt::AltModifier);
@@ -233,7 +233,7 @@ private slots:
   }
 
   // An error escaping a handler is shown with a full stop added and the window goes on.
-  void errorsEscapingHandlersAreShown_data() {
+  void ErrorsEscapingHandlersAreShown_data() {
     QTest::addColumn<QString>("stem");
     QTest::addColumn<int>("source");
     QTest::addColumn<int>("target");
@@ -244,7 +244,7 @@ private slots:
     QTest::newRow("overflow in Celsius to Fahrenheit") << "TempConv" << -1 << -1 << "9e4931"
                                                        << "Floating point overflow.";
   }
-  void errorsEscapingHandlersAreShown() {
+  void ErrorsEscapingHandlersAreShown() {
     QFETCH(QString, stem);
     QFETCH(int, source);
     QFETCH(int, target);
@@ -269,7 +269,7 @@ private slots:
     QCOMPARE(services_.Information, QStringList{Entry});
   }
 
-  void errorEscapingHelpIsShown() {
+  void ErrorEscapingHelpIsShown() {
     services_.OnHelp = [] { throw std::runtime_error("Help is not installed"); };
     QTest::mouseClick(Control<QPushButton>("btnHelp"), Qt::LeftButton);
     QCOMPARE(services_.Errors, QStringList{"Help is not installed."});
@@ -277,14 +277,14 @@ private slots:
   }
 
   // Each way of closing hides the window and ends the program's event loop with exit code 0.
-  void closePathsEndTheProgram_data() {
+  void ClosePathsEndTheProgram_data() {
     QTest::addColumn<QString>("path");
     QTest::newRow("Close button") << "button";
     QTest::newRow("Alt+C") << "Alt+C";
     QTest::newRow("Alt+F4") << "Alt+F4";
     QTest::newRow("close box") << "close box";
   }
-  void closePathsEndTheProgram() {
+  void ClosePathsEndTheProgram() {
     QFETCH(QString, path);
     auto* focus = Control<QWidget>("edtWeights");
     focus->setFocus();

@@ -21,7 +21,7 @@ class MessageBoxesTest : public QObject {
   }
 
 private slots:
-  void boxes_data() {
+  void Boxes_data() {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("title");
     QTest::addColumn<int>("icon");
@@ -29,7 +29,7 @@ private slots:
     QTest::newRow("error") << "error" << "Orvanta" << int(QMessageBox::Critical);
   }
 
-  void boxes() {
+  void Boxes() {
     QFETCH(QString, kind);
     QFETCH(QString, title);
     QFETCH(int, icon);
@@ -41,7 +41,7 @@ private slots:
     QCOMPARE(box->buttons().front()->text(), QStringLiteral("OK"));
   }
 
-  void enterAndEscPressOk_data() {
+  void EnterAndEscPressOk_data() {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<Qt::Key>("key");
     QTest::newRow("information, Enter") << "information" << Qt::Key_Return;
@@ -49,7 +49,7 @@ private slots:
     QTest::newRow("error, Enter") << "error" << Qt::Key_Return;
     QTest::newRow("error, Esc") << "error" << Qt::Key_Escape;
   }
-  void enterAndEscPressOk() {
+  void EnterAndEscPressOk() {
     QFETCH(QString, kind);
     QFETCH(Qt::Key, key);
     auto box = Make(kind, QStringLiteral("250.00000000000 Centigrams = 2.50000000000 Grams"));
@@ -62,7 +62,7 @@ private slots:
     QVERIFY(!box->isVisible());
   }
 
-  void ctrlCCopiesTheText() {
+  void CtrlCCopiesTheText() {
     auto box = MakeInformationBox(nullptr, QStringLiteral("212.0º F = 100.0º C"));
     box->show();
     QVERIFY(QTest::qWaitForWindowExposed(box.get()));

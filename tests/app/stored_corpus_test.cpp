@@ -45,7 +45,7 @@ private slots:
   void initTestCase() { SetUpProgram(); }
   void cleanup() { window_.reset(); }
 
-  void startsOnACorpusFile_data() {
+  void StartsOnACorpusFile_data() {
     QTest::addColumn<QString>("file");
     QTest::addColumn<Positions>("positions");
     QTest::addColumn<QStringList>("errors");
@@ -64,7 +64,7 @@ private slots:
                                        << true;
     QTest::newRow("UTF-16 export") << "export-utf16" << Positions(12, 0) << QStringList{} << true;
   }
-  void startsOnACorpusFile() {
+  void StartsOnACorpusFile() {
     QFETCH(QString, file);
     QFETCH(Positions, positions);
     QFETCH(QStringList, errors);

@@ -67,19 +67,19 @@ private slots:
   void init() { QVERIFY(ShowWindow()); }
   void cleanup() { window_.reset(); }
 
-  void firstStartSelectsTheFirstUnits() {
+  void FirstStartSelectsTheFirstUnits() {
     std::array<int, 12> first{};
     QCOMPARE(Positions(), first);
     QVERIFY(services_.Errors.isEmpty());
   }
 
-  void positionsSurviveARestart_data() {
+  void PositionsSurviveARestart_data() {
     QTest::addColumn<QString>("path");
     QTest::newRow("Close button") << "button";
     QTest::newRow("Alt+F4") << "Alt+F4";
     QTest::newRow("close box") << "close box";
   }
-  void positionsSurviveARestart() {
+  void PositionsSurviveARestart() {
     QFETCH(QString, path);
     const std::array<int, 12> chosen = {14, -1, 8, 3, 10, 0, 5, 7, 2, -1, 1, 5};
     Select(chosen);
@@ -89,7 +89,7 @@ private slots:
     QCOMPARE(Positions(), chosen);
   }
 
-  void valueOfAnotherTypeStopsTheRestore() {
+  void ValueOfAnotherTypeStopsTheRestore() {
     window_.reset();
     std::filesystem::create_directories(services_.StorePath().parent_path());
     std::ofstream(services_.StorePath())
@@ -113,7 +113,7 @@ private slots:
     QCOMPARE(Positions(), none);
   }
 
-  void failedSaveKeepsTheWindowOpenAndIsTriedAgain() {
+  void FailedSaveKeepsTheWindowOpenAndIsTriedAgain() {
     const std::array<int, 12> chosen = {1, 2, 3, 4, 5, 6, 7, 8, 1, 2, 3, 4};
     Select(chosen);
     std::filesystem::remove(services_.StorePath());

@@ -62,7 +62,7 @@ class AboutWindowTest : public QObject {
   Q_OBJECT
 
 private slots:
-  void tickDrawsInOrder_data() {
+  void TickDrawsInOrder_data() {
     QTest::addColumn<quint32>("seed");
     QTest::newRow("seed 0") << quint32{0};
     QTest::newRow("seed 1") << quint32{1};
@@ -72,7 +72,7 @@ private slots:
   // The same seed gives the draws the tick must make: blue, green and red below 255, then y
   // below the client height before x below the client width, for one coloured point and ten
   // black ones. The surface must then show exactly those points where they fall in a margin.
-  void tickDrawsInOrder() {
+  void TickDrawsInOrder() {
     QFETCH(quint32, seed);
     const auto about = OpenStillAboutWindow();
     QVERIFY(about != nullptr);
@@ -115,7 +115,7 @@ private slots:
 
   // Many ticks: the panel and the button stay as they were, the margins hold only black and
   // coloured points without a component of 255, and every margin strip gets some of them.
-  void dotsStayInTheMarginsAndBelow255() {
+  void DotsStayInTheMarginsAndBelow255() {
     const auto about = OpenStillAboutWindow();
     QVERIFY(about != nullptr);
     const QImage before = Snapshot(*about);
@@ -151,12 +151,12 @@ private slots:
     QVERIFY(right > 0);
   }
 
-  void exposureClearsTheDots_data() {
+  void ExposureClearsTheDots_data() {
     QTest::addColumn<bool>("hideAndShow");
     QTest::newRow("uncovered") << false;
     QTest::newRow("hidden and shown again") << true;
   }
-  void exposureClearsTheDots() {
+  void ExposureClearsTheDots() {
     QFETCH(bool, hideAndShow);
     const auto about = OpenStillAboutWindow();
     QVERIFY(about != nullptr);
@@ -193,7 +193,7 @@ private slots:
   }
 
   // The generator is seeded once for the program, not per window: two openings draw on.
-  void twoOpeningsShowDifferentDots() {
+  void TwoOpeningsShowDifferentDots() {
     SeedRandom(77);
     const auto dots = [] {
       const auto about = OpenStillAboutWindow();
@@ -212,7 +212,7 @@ private slots:
     QVERIFY(first != second);
   }
 
-  void emailLinkHandsMailtoToTheDesktop_data() {
+  void EmailLinkHandsMailtoToTheDesktop_data() {
     QTest::addColumn<int>("button");
     QTest::addColumn<bool>("releaseOutside");
     QTest::addColumn<int>("opened");
@@ -220,7 +220,7 @@ private slots:
     QTest::newRow("right click") << int{Qt::RightButton} << false << 0;
     QTest::newRow("released beside the label") << int{Qt::LeftButton} << true << 0;
   }
-  void emailLinkHandsMailtoToTheDesktop() {
+  void EmailLinkHandsMailtoToTheDesktop() {
     QFETCH(int, button);
     QFETCH(bool, releaseOutside);
     QFETCH(int, opened);
@@ -246,7 +246,7 @@ private slots:
 
   // Assistive technology sees the e-mail label as a link, reached through the panel, whose press
   // action opens the mail link as a click does; in every window, not only the first one made.
-  void emailLinkIsALinkWithAPressAction() {
+  void EmailLinkIsALinkWithAPressAction() {
     for (int opening = 0; opening < 2; ++opening) {
       const auto about = OpenStillAboutWindow();
       QVERIFY(about != nullptr);
@@ -283,7 +283,7 @@ private slots:
 
   // The picture is named after what it shows; the panel is a pane of the texts, its bevels only
   // its border, and the other labels keep Qt's static text.
-  void pictureAndPanelForAssistiveTechnology() {
+  void PictureAndPanelForAssistiveTechnology() {
     const TfrmAbout about(nullptr);
     QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(about.Image1);
     QVERIFY(picture != nullptr);
@@ -301,7 +301,7 @@ private slots:
 
   // The substitutes and the picture come from outside the code (installed fonts, resources
   // linked from a static library); a missing one shows only here.
-  void labelsDrawInTheSubstituteFaces_data() {
+  void LabelsDrawInTheSubstituteFaces_data() {
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("family");
     QTest::newRow("product name") << "Label5" << "URW Bookman";
@@ -309,7 +309,7 @@ private slots:
     QTest::newRow("version") << "Version" << "Liberation Sans";
     QTest::newRow("copyright") << "Copyright" << "Liberation Sans";
   }
-  void labelsDrawInTheSubstituteFaces() {
+  void LabelsDrawInTheSubstituteFaces() {
     QFETCH(QString, label);
     QFETCH(QString, family);
     const TfrmAbout about(nullptr);
@@ -321,7 +321,7 @@ private slots:
              qPrintable(drawnIn));
   }
 
-  void pictureIsInTheResources() {
+  void PictureIsInTheResources() {
     const TfrmAbout about(nullptr);
     QCOMPARE(about.Image1->pixmap().size(), QSize(190, 71));
     QCOMPARE(about.Image1->size(), QSize(190, 71));

@@ -29,7 +29,7 @@ class HelpWindowTest : public QObject {
   Q_OBJECT
 
 private slots:
-  void memoShowsTheTextLineForLine_data() {
+  void MemoShowsTheTextLineForLine_data() {
     QTest::addColumn<int>("line");
     QTest::addColumn<QString>("text");
     const char* const expected[] = {
@@ -69,7 +69,7 @@ private slots:
       ++line;
     }
   }
-  void memoShowsTheTextLineForLine() {
+  void MemoShowsTheTextLineForLine() {
     QFETCH(int, line);
     QFETCH(QString, text);
     const TBtnBottomDlg help(nullptr);
@@ -80,7 +80,7 @@ private slots:
 
   // The window is modal and made anew at each opening: text typed into it the first time is
   // gone the second time.
-  void secondOpeningShowsTheOriginalText() {
+  void SecondOpeningShowsTheOriginalText() {
     QStringList editedLines;
     bool focusMovedToText = false;
     WhileModal([] { ShowHelp(nullptr); },
@@ -114,7 +114,7 @@ private slots:
     QCOMPARE(secondLines.size(), 29);
   }
 
-  void opensWithTheFocusOnOk() {
+  void OpensWithTheFocusOnOk() {
     bool opened = false;
     bool focusOnOk = false;
     WhileModal([] { ShowHelp(nullptr); },
@@ -128,7 +128,7 @@ private slots:
     QVERIFY(focusOnOk);
   }
 
-  void memoHasAnAccessibleName() {
+  void MemoHasAnAccessibleName() {
     const TBtnBottomDlg help(nullptr);
     QAccessibleInterface* memo = QAccessible::queryAccessibleInterface(help.Memo1);
     QVERIFY(memo != nullptr);

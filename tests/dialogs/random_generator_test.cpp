@@ -14,7 +14,7 @@ class RandomGeneratorTest : public QObject {
   Q_OBJECT
 
 private slots:
-  void clockSeedCountsMillisecondsSinceMidnight_data() {
+  void ClockSeedCountsMillisecondsSinceMidnight_data() {
     QTest::addColumn<int>("hour");
     QTest::addColumn<int>("minute");
     QTest::addColumn<int>("second");
@@ -25,7 +25,7 @@ private slots:
     QTest::newRow("afternoon") << 12 << 34 << 56 << 789 << quint32{45296789};
     QTest::newRow("last millisecond") << 23 << 59 << 59 << 999 << quint32{86399999};
   }
-  void clockSeedCountsMillisecondsSinceMidnight() {
+  void ClockSeedCountsMillisecondsSinceMidnight() {
     QFETCH(int, hour);
     QFETCH(int, minute);
     QFETCH(int, second);
@@ -34,7 +34,7 @@ private slots:
     QCOMPARE(ClockSeed(hour, minute, second, millisecond), seed);
   }
 
-  void drawStaysBelowItsBoundAndReachesBothEnds_data() {
+  void DrawStaysBelowItsBoundAndReachesBothEnds_data() {
     QTest::addColumn<int>("bound");
     QTest::newRow("colour component") << 255;
     QTest::newRow("client height") << 206;
@@ -42,7 +42,7 @@ private slots:
     QTest::newRow("two") << 2;
     QTest::newRow("one") << 1;
   }
-  void drawStaysBelowItsBoundAndReachesBothEnds() {
+  void DrawStaysBelowItsBoundAndReachesBothEnds() {
     QFETCH(int, bound);
     SeedRandom(20260101);
     int lowest = bound;
@@ -56,7 +56,7 @@ private slots:
     QCOMPARE(highest, bound - 1);
   }
 
-  void sameSeedRepeatsTheDrawsAndAnotherDoesNot() {
+  void SameSeedRepeatsTheDrawsAndAnotherDoesNot() {
     const auto run = [](quint32 seed) {
       SeedRandom(seed);
       std::vector<int> draws;

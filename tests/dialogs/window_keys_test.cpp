@@ -17,7 +17,7 @@ class WindowKeysTest : public QObject {
   Q_OBJECT
 
 private slots:
-  void keyClosesOrLeavesOpen_data() {
+  void KeyClosesOrLeavesOpen_data() {
     QTest::addColumn<QString>("window");
     QTest::addColumn<bool>("focusInText");
     QTest::addColumn<int>("key");
@@ -31,7 +31,7 @@ private slots:
     QTest::newRow("about, Return on OK") << "about" << false << int{Qt::Key_Return} << false;
     QTest::newRow("about, keypad Enter on OK") << "about" << false << int{Qt::Key_Enter} << false;
   }
-  void keyClosesOrLeavesOpen() {
+  void KeyClosesOrLeavesOpen() {
     QFETCH(QString, window);
     QFETCH(bool, focusInText);
     QFETCH(int, key);
@@ -65,12 +65,12 @@ private slots:
     }
   }
 
-  void altF4Closes_data() {
+  void AltF4Closes_data() {
     QTest::addColumn<QString>("window");
     QTest::newRow("help") << "help";
     QTest::newRow("about") << "about";
   }
-  void altF4Closes() {
+  void AltF4Closes() {
     QFETCH(QString, window);
     std::unique_ptr<QDialog> dialog;
     if (window == QLatin1String("help")) {

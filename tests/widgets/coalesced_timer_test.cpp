@@ -15,7 +15,7 @@ class CoalescedTimerTest : public QObject {
   Q_OBJECT
 
 private slots:
-  void wakeupDeliversEveryTickDue_data() {
+  void WakeupDeliversEveryTickDue_data() {
     QTest::addColumn<int>("interval");
     QTest::addColumn<std::vector<qint64>>("wakeups");  // clock at each wakeup, from 0 at start
     QTest::addColumn<std::vector<int>>("ticks");       // ticks delivered at each wakeup
@@ -28,7 +28,7 @@ private slots:
     QTest::newRow("1 ms, after a stall") << 1 << std::vector<qint64>{16, 5016, 5032}
                                          << std::vector<int>{16, 1000, 16};
   }
-  void wakeupDeliversEveryTickDue() {
+  void WakeupDeliversEveryTickDue() {
     QFETCH(int, interval);
     QFETCH(std::vector<qint64>, wakeups);
     QFETCH(std::vector<int>, ticks);
@@ -46,7 +46,7 @@ private slots:
     }
   }
 
-  void stopEndsTheBatchAndTheTicks() {
+  void StopEndsTheBatchAndTheTicks() {
     qint64 now = 0;
     CoalescedTimer timer(nullptr, [&now] { return now; });
     timer.Start();
