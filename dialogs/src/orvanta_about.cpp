@@ -123,47 +123,47 @@ TfrmAbout::TfrmAbout(QWidget* owner)
   setAttribute(Qt::WA_OpaquePaintEvent);
   surface_.fill(Qt::black);
 
-  Panel1 = new BevelPanel(this);
-  Panel1->setObjectName(QStringLiteral("Panel1"));
-  Panel1->setGeometry(3, 8, 312, 153);
+  panel_ = new BevelPanel(this);
+  panel_->setObjectName(QStringLiteral("Panel1"));
+  panel_->setGeometry(3, 8, 312, 153);
 
-  OKButton = MakeOkButton(this);
-  OKButton->setObjectName(QStringLiteral("OKButton"));
-  OKButton->setGeometry(115, 171, 77, 27);
-  OKButton->setFont(Face(WindowFace, 11));
+  okButton_ = MakeOkButton(this);
+  okButton_->setObjectName(QStringLiteral("OKButton"));
+  okButton_->setGeometry(115, 171, 77, 27);
+  okButton_->setFont(Face(WindowFace, 11));
 
-  Version = MakeLabel(Panel1, QStringLiteral("Version"),
+  version_ = MakeLabel(panel_, QStringLiteral("Version"),
                       QString::fromUtf8(about_settings::kVersion), Face(LayoutFace, 11), Navy,
                       QPoint(8, 40));
-  Copyright = MakeLabel(Panel1, QStringLiteral("Copyright"),
+  copyright_ = MakeLabel(panel_, QStringLiteral("Copyright"),
                         QString::fromUtf8(about_settings::kCopyright), Face(LayoutFace, 11),
                         Qt::black, QPoint(8, 56));
 
-  Timer1 = new CoalescedTimer(this);
-  Timer1->setObjectName(QStringLiteral("Timer1"));
-  Timer1->SetInterval(1);
+  dotTimer_ = new CoalescedTimer(this);
+  dotTimer_->setObjectName(QStringLiteral("Timer1"));
+  dotTimer_->SetInterval(1);
 
-  Label5 = MakeLabel(Panel1, QStringLiteral("Label5"), QStringLiteral("Orvanta"),
+  productName_ = MakeLabel(panel_, QStringLiteral("Label5"), QStringLiteral("Orvanta"),
                      Face(ProductFace, 27), Navy, QPoint(8, 8));
-  lblemail = MakeLabel(Panel1, QStringLiteral("lblemail"), QStringLiteral("e-mail"),
+  emailLink_ = MakeLabel(panel_, QStringLiteral("lblemail"), QStringLiteral("e-mail"),
                        Face(ProductFace, 16, true), Blue, QPoint(252, 130));
-  lblemail->installEventFilter(this);
+  emailLink_->installEventFilter(this);
   // The label's text made Qt build it a static-text interface already; the next query makes the
   // link.
   QAccessible::installFactory(EmailLinkFactory);
-  ForgetAccessibleInterface(lblemail);
+  ForgetAccessibleInterface(emailLink_);
 
-  Image1 = new QLabel(Panel1);
-  Image1->setObjectName(QStringLiteral("Image1"));
-  Image1->setPixmap(QPixmap(QString::fromLatin1(about_settings::kPictureResource)));
-  Image1->move(8, 75);
-  Image1->adjustSize();
-  Image1->setAccessibleName(QString::fromUtf8(about_settings::kPictureText));
+  picture_ = new QLabel(panel_);
+  picture_->setObjectName(QStringLiteral("Image1"));
+  picture_->setPixmap(QPixmap(QString::fromLatin1(about_settings::kPictureResource)));
+  picture_->move(8, 75);
+  picture_->adjustSize();
+  picture_->setAccessibleName(QString::fromUtf8(about_settings::kPictureText));
 
-  OKButton->setFocus();
-  connect(OKButton, &QPushButton::clicked, this, &TfrmAbout::OKButtonClick);
-  connect(Timer1, &CoalescedTimer::Timeout, this, &TfrmAbout::Timer1Timer);
-  Timer1->Start();
+  okButton_->setFocus();
+  connect(okButton_, &QPushButton::clicked, this, &TfrmAbout::OKButtonClick);
+  connect(dotTimer_, &CoalescedTimer::Timeout, this, &TfrmAbout::Timer1Timer);
+  dotTimer_->Start();
 }
 
 void TfrmAbout::SetUrlOpener(UrlOpener opener) { openUrl_ = std::move(opener); }
@@ -193,8 +193,8 @@ void TfrmAbout::SetPoint(int x, int y, QRgb colour) {
   // The surface is clipped to the margins: a point under the panel or the button shows nothing,
   // so it is neither kept nor repainted.
   const QPoint point(x, y);
-  if (!surface_.rect().contains(point) || Panel1->geometry().contains(point) ||
-      OKButton->geometry().contains(point)) {
+  if (!surface_.rect().contains(point) || panel_->geometry().contains(point) ||
+      okButton_->geometry().contains(point)) {
     return;
   }
   // Most black points fall on black; those change nothing and cost no repaint.
@@ -208,14 +208,14 @@ void TfrmAbout::SetPoint(int x, int y, QRgb colour) {
 }
 
 bool TfrmAbout::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == lblemail) {
+  if (watched == emailLink_) {
     // A click is a left press and release both on the label.
     if (event->type() == QEvent::MouseButtonPress) {
       emailPressed_ = static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
     } else if (event->type() == QEvent::MouseButtonRelease) {
       const auto* mouse = static_cast<QMouseEvent*>(event);
       const bool click = emailPressed_ && mouse->button() == Qt::LeftButton &&
-                         lblemail->rect().contains(mouse->position().toPoint());
+                         emailLink_->rect().contains(mouse->position().toPoint());
       emailPressed_ = false;
       if (click) {
         lblemailClick();

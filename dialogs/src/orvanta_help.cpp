@@ -62,27 +62,27 @@ TBtnBottomDlg::TBtnBottomDlg(QWidget* owner) : FixedDialog(owner, QSize(362, 433
   colours.setColor(QPalette::Text, Qt::black);
   setPalette(colours);
 
-  OKBtn = MakeOkButton(this);
-  OKBtn->setObjectName(QStringLiteral("OKBtn"));
-  OKBtn->setGeometry(142, 404, 77, 27);
+  okButton_ = MakeOkButton(this);
+  okButton_->setObjectName(QStringLiteral("OKBtn"));
+  okButton_->setGeometry(142, 404, 77, 27);
 
-  Memo1 = new QPlainTextEdit(this);
-  Memo1->setObjectName(QStringLiteral("Memo1"));
-  Memo1->setGeometry(2, 0, 357, 401);
-  QPalette memoColours = Memo1->palette();
+  instructions_ = new QPlainTextEdit(this);
+  instructions_->setObjectName(QStringLiteral("Memo1"));
+  instructions_->setGeometry(2, 0, 357, 401);
+  QPalette memoColours = instructions_->palette();
   memoColours.setColor(QPalette::Base, Aqua);
-  Memo1->setPalette(memoColours);
-  Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-  Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  Memo1->setTabChangesFocus(true);
-  Memo1->setPlainText(HelpTextLines().join(QLatin1Char('\n')));
-  Memo1->setAccessibleName(QStringLiteral("Instructions"));
+  instructions_->setPalette(memoColours);
+  instructions_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  instructions_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  instructions_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  instructions_->setTabChangesFocus(true);
+  instructions_->setPlainText(HelpTextLines().join(QLatin1Char('\n')));
+  instructions_->setAccessibleName(QStringLiteral("Instructions"));
 
-  setTabOrder(OKBtn, Memo1);
-  OKBtn->setFocus();
+  setTabOrder(okButton_, instructions_);
+  okButton_->setFocus();
 
-  connect(OKBtn, &QPushButton::clicked, this, &TBtnBottomDlg::OKBtnClick);
+  connect(okButton_, &QPushButton::clicked, this, &TBtnBottomDlg::OKBtnClick);
 }
 
 void TBtnBottomDlg::OKBtnClick() { accept(); }

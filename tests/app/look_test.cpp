@@ -147,7 +147,8 @@ class LookTest : public QObject, orvanta::app::testing::MainWindowFixture {
         break;
       case Shown::About: {
         auto about = std::make_unique<orvanta::dialogs::TfrmAbout>(nullptr);
-        about->Timer1->Stop();  // before the first tick: the margins stay plain black
+        // Stopped before the first tick: the margins stay plain black.
+        about->findChild<orvanta::widgets::CoalescedTimer*>(QStringLiteral("Timer1"))->Stop();
         window = std::move(about);
         break;
       }

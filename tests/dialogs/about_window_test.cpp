@@ -17,6 +17,7 @@
 #include "orvanta/widgets/coalesced_timer.h"
 #include "orvanta/dialogs/orvanta_about.h"
 #include "orvanta/dialogs/random_generator.h"
+#include "window_control.h"
 
 using orvanta::dialogs::RandomBelow;
 using orvanta::dialogs::SeedRandom;
@@ -39,7 +40,7 @@ bool ShowAndSettle(QWidget& window) {
 // calls of Timer1Timer draw.
 std::unique_ptr<TfrmAbout> OpenStillAboutWindow() {
   auto about = std::make_unique<TfrmAbout>(nullptr);
-  about->Timer1->Stop();
+  Control<orvanta::widgets::CoalescedTimer>(*about, "Timer1")->Stop();
   if (!ShowAndSettle(*about)) {
     return nullptr;
   }
@@ -51,7 +52,8 @@ QImage Snapshot(TfrmAbout& about) {
 }
 
 bool InMargin(const TfrmAbout& about, QPoint point) {
-  return !about.Panel1->geometry().contains(point) && !about.OKButton->geometry().contains(point);
+  return !Control<QWidget>(about, "Panel1")->geometry().contains(point) &&
+         !Control<QPushButton>(about, "OKButton")->geometry().contains(point);
 }
 
 bool IsBlack(QRgb pixel) { return (pixel & 0xffffffu) == 0; }
@@ -138,7 +140,7 @@ private slots:
         }
         QVERIFY2(qRed(pixel) < 255 && qGreen(pixel) < 255 && qBlue(pixel) < 255,
                  qPrintable(QStringLiteral("(%1, %2) is %3").arg(x).arg(y).arg(pixel, 8, 16)));
-        const QRect panel = about->Panel1->geometry();
+        const QRect panel = Control<QWidget>(*about, "Panel1")->geometry();
         top += y < panel.top() ? 1 : 0;
         bottom += y > panel.bottom() ? 1 : 0;
         left += x < panel.left() ? 1 : 0;
@@ -230,10 +232,11 @@ private slots:
     about->SetUrlOpener([&urls](const QUrl& url) { urls.push_back(url); });
 
     const auto mouseButton = static_cast<Qt::MouseButton>(button);
-    const QPoint inside = about->lblemail->rect().center();
-    const QPoint outside = inside + QPoint(about->lblemail->width(), 0);
-    QTest::mousePress(about->lblemail, mouseButton, {}, inside);
-    QTest::mouseRelease(about->lblemail, mouseButton, {}, releaseOutside ? outside : inside);
+    auto* email = Control<QLabel>(*about, "lblemail");
+    const QPoint inside = email->rect().center();
+    const QPoint outside = inside + QPoint(email->width(), 0);
+    QTest::mousePress(email, mouseButton, {}, inside);
+    QTest::mouseRelease(email, mouseButton, {}, releaseOutside ? outside : inside);
 
     QCOMPARE(static_cast<int>(urls.size()), opened);
     if (opened > 0) {
@@ -253,16 +256,18 @@ private slots:
       std::vector<QUrl> urls;
       about->SetUrlOpener([&urls](const QUrl& url) { urls.push_back(url); });
 
-      QAccessibleInterface* panel = QAccessible::queryAccessibleInterface(about->Panel1);
+      auto* email = Control<QLabel>(*about, "lblemail");
+      QAccessibleInterface* panel =
+          QAccessible::queryAccessibleInterface(Control<QWidget>(*about, "Panel1"));
       QVERIFY(panel != nullptr);
       QAccessibleInterface* link = nullptr;
       for (int i = 0; i < panel->childCount(); ++i) {
-        if (panel->child(i)->object() == about->lblemail) {
+        if (panel->child(i)->object() == email) {
           link = panel->child(i);
         }
       }
       QVERIFY(link != nullptr);
-      QCOMPARE(link, QAccessible::queryAccessibleInterface(about->lblemail));
+      QCOMPARE(link, QAccessible::queryAccessibleInterface(email));
       QCOMPARE(link->role(), QAccessible::Link);
       QCOMPARE(link->text(QAccessible::Name), QStringLiteral("e-mail"));
       QVERIFY(link->text(QAccessible::Description)
@@ -285,18 +290,21 @@ private slots:
   // its border, and the other labels keep Qt's static text.
   void PictureAndPanelForAssistiveTechnology() {
     const TfrmAbout about(nullptr);
-    QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(about.Image1);
+    QAccessibleInterface* picture =
+        QAccessible::queryAccessibleInterface(Control<QLabel>(about, "Image1"));
     QVERIFY(picture != nullptr);
     QCOMPARE(picture->role(), QAccessible::Graphic);
     QVERIFY(!picture->text(QAccessible::Name).isEmpty());
     QCOMPARE(picture->text(QAccessible::Name),
              QString::fromUtf8(orvanta::dialogs::about_settings::kPictureText));
 
-    QAccessibleInterface* panel = QAccessible::queryAccessibleInterface(about.Panel1);
+    QAccessibleInterface* panel =
+        QAccessible::queryAccessibleInterface(Control<QWidget>(about, "Panel1"));
     QVERIFY(panel != nullptr);
     QCOMPARE(panel->role(), QAccessible::Pane);
     QVERIFY(panel->text(QAccessible::Name).isEmpty());
-    QCOMPARE(QAccessible::queryAccessibleInterface(about.Version)->role(), QAccessible::StaticText);
+    QCOMPARE(QAccessible::queryAccessibleInterface(Control<QLabel>(about, "Version"))->role(),
+             QAccessible::StaticText);
   }
 
   // The substitutes and the picture come from outside the code (installed fonts, resources
@@ -323,8 +331,9 @@ private slots:
 
   void PictureIsInTheResources() {
     const TfrmAbout about(nullptr);
-    QCOMPARE(about.Image1->pixmap().size(), QSize(190, 71));
-    QCOMPARE(about.Image1->size(), QSize(190, 71));
+    const auto* picture = Control<QLabel>(about, "Image1");
+    QCOMPARE(picture->pixmap().size(), QSize(190, 71));
+    QCOMPARE(picture->size(), QSize(190, 71));
   }
 };
 

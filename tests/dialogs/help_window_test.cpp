@@ -9,6 +9,7 @@
 #include "modal_run.h"
 #include "orvanta/dialogs/info_windows.h"
 #include "orvanta/dialogs/orvanta_help.h"
+#include "window_control.h"
 
 using orvanta::dialogs::ShowHelp;
 using orvanta::dialogs::TBtnBottomDlg;
@@ -73,7 +74,7 @@ private slots:
     QFETCH(int, line);
     QFETCH(QString, text);
     const TBtnBottomDlg help(nullptr);
-    const QStringList lines = MemoLines(help.Memo1);
+    const QStringList lines = MemoLines(Control<QPlainTextEdit>(help, "Memo1"));
     QCOMPARE(lines.size(), 29);
     QCOMPARE(lines.at(line - 1), text);
   }
@@ -89,14 +90,15 @@ private slots:
                  if (help == nullptr) {
                    return;
                  }
+                 auto* memo = Control<QPlainTextEdit>(*help, "Memo1");
                  QWindow* window = help->windowHandle();
                  QTest::keyClick(window, Qt::Key_Tab);  // from OK into the text
-                 focusMovedToText = help->focusWidget() == help->Memo1;
+                 focusMovedToText = help->focusWidget() == memo;
                  QTest::keyClick(window, Qt::Key_End, Qt::ControlModifier);
                  QTest::keyClick(window, Qt::Key_Return);
-                 QTest::keyClicks(help->Memo1, "typed by the user");
-                 editedLines = MemoLines(help->Memo1);
-                 QTest::mouseClick(help->OKBtn, Qt::LeftButton);
+                 QTest::keyClicks(memo, "typed by the user");
+                 editedLines = MemoLines(memo);
+                 QTest::mouseClick(Control<QPushButton>(*help, "OKBtn"), Qt::LeftButton);
                });
     QVERIFY(focusMovedToText);
     QCOMPARE(editedLines.size(), 30);
@@ -106,8 +108,8 @@ private slots:
     WhileModal([] { ShowHelp(nullptr); },
                [&](QWidget* modal) {
                  if (auto* help = qobject_cast<TBtnBottomDlg*>(modal)) {
-                   secondLines = MemoLines(help->Memo1);
-                   QTest::mouseClick(help->OKBtn, Qt::LeftButton);
+                   secondLines = MemoLines(Control<QPlainTextEdit>(*help, "Memo1"));
+                   QTest::mouseClick(Control<QPushButton>(*help, "OKBtn"), Qt::LeftButton);
                  }
                });
     QCOMPARE(secondLines, orvanta::dialogs::HelpTextLines());
@@ -121,7 +123,7 @@ private slots:
                [&](QWidget* modal) {
                  if (auto* help = qobject_cast<TBtnBottomDlg*>(modal)) {
                    opened = true;
-                   focusOnOk = help->focusWidget() == help->OKBtn;
+                   focusOnOk = help->focusWidget() == Control<QPushButton>(*help, "OKBtn");
                  }
                });
     QVERIFY(opened);
@@ -130,7 +132,8 @@ private slots:
 
   void MemoHasAnAccessibleName() {
     const TBtnBottomDlg help(nullptr);
-    QAccessibleInterface* memo = QAccessible::queryAccessibleInterface(help.Memo1);
+    QAccessibleInterface* memo =
+        QAccessible::queryAccessibleInterface(Control<QPlainTextEdit>(help, "Memo1"));
     QVERIFY(memo != nullptr);
     QCOMPARE(memo->role(), QAccessible::EditableText);
     QCOMPARE(memo->text(QAccessible::Name), QStringLiteral("Instructions"));

@@ -9,6 +9,7 @@
 
 #include "orvanta/dialogs/orvanta_about.h"
 #include "orvanta/dialogs/orvanta_help.h"
+#include "window_control.h"
 
 using orvanta::dialogs::TBtnBottomDlg;
 using orvanta::dialogs::TfrmAbout;
@@ -41,7 +42,7 @@ private slots:
     QPlainTextEdit* text = nullptr;
     if (window == QLatin1String("help")) {
       auto help = std::make_unique<TBtnBottomDlg>(nullptr);
-      text = help->Memo1;
+      text = Control<QPlainTextEdit>(*help, "Memo1");
       dialog = std::move(help);
     } else {
       dialog = std::make_unique<TfrmAbout>(nullptr);

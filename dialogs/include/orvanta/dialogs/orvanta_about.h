@@ -31,15 +31,6 @@ public:
   // Replaces the desktop's URL handler (QDesktopServices::openUrl) for the e-mail link.
   void SetUrlOpener(UrlOpener opener);
 
-  QWidget* Panel1;
-  QPushButton* OKButton;
-  QLabel* Version;
-  QLabel* Copyright;
-  widgets::CoalescedTimer* Timer1;  // 1 ms ticks, delivered in batches (see CoalescedTimer)
-  QLabel* Label5;
-  QLabel* lblemail;
-  QLabel* Image1;
-
   void OKButtonClick();
   void Timer1Timer();
   void lblemailClick();
@@ -51,6 +42,17 @@ protected:
 
 private:
   void SetPoint(int x, int y, QRgb colour);
+
+  // Each control's object name is its layout name, by which the tests and the e-mail link's
+  // accessible interface find it.
+  QWidget* panel_ = nullptr;                     // Panel1
+  QPushButton* okButton_ = nullptr;              // OKButton
+  QLabel* version_ = nullptr;                    // Version
+  QLabel* copyright_ = nullptr;                  // Copyright
+  widgets::CoalescedTimer* dotTimer_ = nullptr;  // Timer1: 1 ms ticks, delivered in batches
+  QLabel* productName_ = nullptr;                // Label5
+  QLabel* emailLink_ = nullptr;                  // lblemail
+  QLabel* picture_ = nullptr;                    // Image1
 
   // What the window's own surface shows. Points are set here by the timer and only ever
   // painted; a new exposure of the window clears it to black again.

@@ -20,10 +20,12 @@ class TBtnBottomDlg : public widgets::FixedDialog {
 public:
   explicit TBtnBottomDlg(QWidget* owner);
 
-  QPushButton* OKBtn;
-  QPlainTextEdit* Memo1;
-
   void OKBtnClick();
+
+private:
+  // Each control's object name is its layout name, by which the tests find it.
+  QPushButton* okButton_ = nullptr;         // OKBtn
+  QPlainTextEdit* instructions_ = nullptr;  // Memo1
 };
 
 }  // namespace orvanta::dialogs
