@@ -18,7 +18,7 @@ constexpr int kFrame = 2;
 ListStyle::ListStyle() : QProxyStyle(QString::fromLatin1(widgets::LayoutStyle)) {}
 
 QRect ListStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option,
-                                 SubControl subControl, const QWidget* widget) const {
+                                SubControl subControl, const QWidget* widget) const {
   if (control != CC_ComboBox) {
     return QProxyStyle::subControlRect(control, option, subControl, widget);
   }
@@ -34,7 +34,7 @@ QRect ListStyle::subControlRect(ComplexControl control, const QStyleOptionComple
 }
 
 int ListStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                          QStyleHintReturn* returnData) const {
+                         QStyleHintReturn* returnData) const {
   // A menu-like pop-up would ignore the number of visible entries.
   if (hint == SH_ComboBox_Popup) return 0;
   return QProxyStyle::styleHint(hint, option, widget, returnData);

@@ -15,7 +15,7 @@ namespace orvanta::app {
 namespace {
 
 std::unique_ptr<CopyableMessageBox> MakeBox(QWidget* owner, QMessageBox::Icon icon,
-                                             const QString& title, const QString& text) {
+                                            const QString& title, const QString& text) {
   auto box = std::make_unique<CopyableMessageBox>(owner);
   // A window of its own, so it does not take its owner's palette.
   box->setPalette(widgets::LayoutPalette());

@@ -133,20 +133,20 @@ TfrmAbout::TfrmAbout(QWidget* owner)
   okButton_->setFont(Face(WindowFace, 11));
 
   version_ = MakeLabel(panel_, QStringLiteral("Version"),
-                      QString::fromUtf8(about_settings::kVersion), Face(LayoutFace, 11), Navy,
-                      QPoint(8, 40));
+                       QString::fromUtf8(about_settings::kVersion), Face(LayoutFace, 11), Navy,
+                       QPoint(8, 40));
   copyright_ = MakeLabel(panel_, QStringLiteral("Copyright"),
-                        QString::fromUtf8(about_settings::kCopyright), Face(LayoutFace, 11),
-                        Qt::black, QPoint(8, 56));
+                         QString::fromUtf8(about_settings::kCopyright), Face(LayoutFace, 11),
+                         Qt::black, QPoint(8, 56));
 
   dotTimer_ = new CoalescedTimer(this);
   dotTimer_->setObjectName(QStringLiteral("Timer1"));
   dotTimer_->SetInterval(1);
 
   productName_ = MakeLabel(panel_, QStringLiteral("Label5"), QStringLiteral("Orvanta"),
-                     Face(ProductFace, 27), Navy, QPoint(8, 8));
+                           Face(ProductFace, 27), Navy, QPoint(8, 8));
   emailLink_ = MakeLabel(panel_, QStringLiteral("lblemail"), QStringLiteral("e-mail"),
-                       Face(ProductFace, 16, true), Blue, QPoint(252, 130));
+                         Face(ProductFace, 16, true), Blue, QPoint(252, 130));
   emailLink_->installEventFilter(this);
   // The label's text made Qt build it a static-text interface already; the next query makes the
   // link.

@@ -154,7 +154,7 @@ RegDocument::Change RegDocument::AddKey(std::string_view path) {
 }
 
 std::optional<RegistryValue> RegDocument::FindValue(std::string_view path,
-                                                      std::string_view name) const {
+                                                    std::string_view name) const {
   const auto names = SplitPath(path);
   if (!names) return std::nullopt;
   // As an import would: a value given twice ends with the later one.
@@ -171,7 +171,7 @@ std::optional<RegistryValue> RegDocument::FindValue(std::string_view path,
 }
 
 RegDocument::Change RegDocument::SetValue(std::string_view path, std::string_view name,
-                                            const RegistryValue& value) {
+                                          const RegistryValue& value) {
   const auto names = SplitPath(path);
   if (!names || !IsStorableName(name)) return Change::Invalid;
 

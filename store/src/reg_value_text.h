@@ -32,7 +32,7 @@ std::vector<std::string> FormatValueLines(std::string_view name, const RegistryV
 // The data after the '=' of a value line. Hex data whose line ends in '\' goes on in the
 // following lines, taken from lines at next, which is moved past each one used.
 std::optional<RegistryValue> ParseValueData(std::string_view data,
-                                             const std::vector<std::string_view>& lines,
-                                             std::size_t& next);
+                                            const std::vector<std::string_view>& lines,
+                                            std::size_t& next);
 
 }  // namespace orvanta::store::detail

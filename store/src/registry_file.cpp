@@ -274,13 +274,13 @@ bool FileRegistry::CreateKey(std::string_view path) {
 }
 
 std::optional<RegistryValue> FileRegistry::QueryValue(std::string_view path,
-                                                        std::string_view name) {
+                                                      std::string_view name) {
   return ReadStore(path_, std::optional<RegistryValue>(),
                    [&](const RegDocument& doc) { return doc.FindValue(path, name); });
 }
 
 bool FileRegistry::SetValue(std::string_view path, std::string_view name,
-                             const RegistryValue& value) {
+                            const RegistryValue& value) {
   return ChangeStore(path_, [&](RegDocument& doc) {
     return doc.HasKey(path) ? doc.SetValue(path, name, value) : RegDocument::Change::Invalid;
   });

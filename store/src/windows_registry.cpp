@@ -60,7 +60,7 @@ bool WindowsRegistry::CreateKey(std::string_view path) {
 }
 
 std::optional<RegistryValue> WindowsRegistry::QueryValue(std::string_view path,
-                                                           std::string_view name) {
+                                                         std::string_view name) {
   KeyHandle key;
   if (HasZero(name) || !Open(path, key)) return std::nullopt;
   const std::string valueName(name);
@@ -85,7 +85,7 @@ std::optional<RegistryValue> WindowsRegistry::QueryValue(std::string_view path,
 }
 
 bool WindowsRegistry::SetValue(std::string_view path, std::string_view name,
-                                const RegistryValue& value) {
+                               const RegistryValue& value) {
   KeyHandle key;
   if (HasZero(name) || value.Data.size() > std::numeric_limits<DWORD>::max() || !Open(path, key)) {
     return false;

@@ -47,7 +47,7 @@ public:
   virtual bool CreateKey(std::string_view path) = 0;
   // The value, or nothing when the key or the value does not exist or cannot be read.
   virtual std::optional<RegistryValue> QueryValue(std::string_view path,
-                                                   std::string_view name) = 0;
+                                                  std::string_view name) = 0;
   // Sets the value, replacing any earlier one of that name whatever its type; false when the
   // store refuses (the key is missing, the name cannot be stored, the write fails).
   virtual bool SetValue(std::string_view path, std::string_view name,
