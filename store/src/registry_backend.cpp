@@ -4,7 +4,7 @@
 #ifdef _WIN32
 #include "orvanta/store/windows_registry.h"
 #else
-#include "orvanta/store/registry_file.h"
+#include "orvanta/store/file_registry.h"
 #endif
 
 namespace orvanta::store {

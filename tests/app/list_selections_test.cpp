@@ -11,7 +11,7 @@
 
 #include "orvanta/app/list_selections.h"
 #include "orvanta/store/reg_ini_file.h"
-#include "orvanta/store/registry_file.h"
+#include "orvanta/store/file_registry.h"
 #include "orvanta/store/selection_store.h"
 #include "recording_registry.h"
 #include "reg_text_reader.h"

@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "orvanta/app/window_services.h"
-#include "orvanta/store/registry_file.h"
+#include "orvanta/store/file_registry.h"
 
 namespace orvanta::app::testing {
 

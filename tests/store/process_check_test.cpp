@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "fixed_lists.h"
-#include "orvanta/store/registry_file.h"
+#include "orvanta/store/file_registry.h"
 #include "orvanta/store/selection_store.h"
 #include "reg_text_reader.h"
 #include "temp_dir.h"

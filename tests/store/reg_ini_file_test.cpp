@@ -8,7 +8,7 @@
 #include <string>
 
 #include "orvanta/store/reg_ini_file.h"
-#include "orvanta/store/registry_file.h"
+#include "orvanta/store/file_registry.h"
 #include "recording_registry.h"
 #include "reg_text_reader.h"
 #include "temp_dir.h"

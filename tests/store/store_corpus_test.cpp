@@ -17,7 +17,7 @@
 
 #include "fixed_lists.h"
 #include "orvanta/store/reg_ini_file.h"
-#include "orvanta/store/registry_file.h"
+#include "orvanta/store/file_registry.h"
 #include "orvanta/store/selection_store.h"
 #include "reg_text_reader.h"
 #include "temp_dir.h"

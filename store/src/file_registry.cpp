@@ -1,6 +1,6 @@
 // The per-user registry file: locked read-modify-write, atomic replacement, and the care taken
 // with a file that cannot be read or parsed.
-#include "orvanta/store/registry_file.h"
+#include "orvanta/store/file_registry.h"
 
 #include <dirent.h>
 #include <fcntl.h>

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "orvanta/store/reg_ini_file.h"
-#include "orvanta/store/registry_file.h"
+#include "orvanta/store/file_registry.h"
 #include "orvanta/store/selection_store.h"
 #include "fixed_lists.h"
 #include "reg_text_reader.h"
