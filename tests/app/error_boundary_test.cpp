@@ -9,7 +9,7 @@
 #include "recording_services.h"
 
 using orvanta::app::RunGuarded;
-using orvanta::app::testing::RecordingServices;
+using orvanta::app::test_support::RecordingServices;
 
 namespace {
 

@@ -11,7 +11,7 @@
 
 Q_DECLARE_METATYPE(Qt::Key)
 
-class InputFilterTest : public QObject, orvanta::app::testing::MainWindowFixture {
+class InputFilterTest : public QObject, orvanta::app::test_support::MainWindowFixture {
   Q_OBJECT
 
   QLineEdit* Field(const QString& name) { return Control<QLineEdit>(name); }

@@ -24,11 +24,11 @@ using store::ERegistryException;
 using store::kSelectionCount;
 using store::kSelectionValueNames;
 using store::FileRegistry;
-using store::testing::ReadFile;
-using store::testing::ReadRegText;
-using store::testing::RecordingRegistry;
-using store::testing::TempDir;
-using store::testing::WriteFile;
+using store::test_support::ReadFile;
+using store::test_support::ReadRegText;
+using store::test_support::RecordingRegistry;
+using store::test_support::TempDir;
+using store::test_support::WriteFile;
 using Call = RecordingRegistry::Call;
 
 constexpr std::string_view kSectionPath = "Orvanta.ini\\Last Used Source and Dest";

@@ -123,7 +123,7 @@ QString Difference(const QImage& actual, const QImage& expected, const QWidget& 
 // highlighted, the Help window, the About window, a message box.
 enum class Shown { MainWindow, UnitListDropDown, Help, About, InformationBox, ErrorBox };
 
-class LookTest : public QObject, orvanta::app::testing::MainWindowFixture {
+class LookTest : public QObject, orvanta::app::test_support::MainWindowFixture {
   Q_OBJECT
 
   // A fresh window of the row's kind, shown; `pictured` is the widget whose picture counts.

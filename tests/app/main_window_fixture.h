@@ -6,9 +6,7 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 
 #include "orvanta/app/list_style.h"
@@ -17,15 +15,7 @@
 #include "orvanta/widgets/fonts.h"
 #include "recording_services.h"
 
-namespace orvanta::app::testing {
-
-// The bytes of a file, as the store left them.
-inline std::string ReadText(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+namespace orvanta::app::test_support {
 
 class MainWindowFixture {
 protected:
@@ -56,4 +46,4 @@ protected:
   std::unique_ptr<TfrmOrvantaMain> window_;
 };
 
-}  // namespace orvanta::app::testing
+}  // namespace orvanta::app::test_support

@@ -24,7 +24,7 @@ QString Text(std::string_view text) {
 
 }  // namespace
 
-class MainWindowLayoutTest : public QObject, orvanta::app::testing::MainWindowFixture {
+class MainWindowLayoutTest : public QObject, orvanta::app::test_support::MainWindowFixture {
   Q_OBJECT
 
 private slots:

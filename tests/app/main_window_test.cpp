@@ -22,7 +22,7 @@ const QString Entry =
 
 }  // namespace
 
-class MainWindowTest : public QObject, orvanta::app::testing::MainWindowFixture {
+class MainWindowTest : public QObject, orvanta::app::test_support::MainWindowFixture {
   Q_OBJECT
 
   // Picks the pane's units, types the value with real keystrokes and returns the value field.

@@ -11,7 +11,7 @@
 #include "orvanta/app/window_services.h"
 #include "orvanta/store/file_registry.h"
 
-namespace orvanta::app::testing {
+namespace orvanta::app::test_support {
 
 class RecordingServices final : public WindowServices {
 public:
@@ -61,4 +61,4 @@ public:
   std::unique_ptr<store::FileRegistry> RegistryFile;
 };
 
-}  // namespace orvanta::app::testing
+}  // namespace orvanta::app::test_support

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "main_window_fixture.h"
+#include "temp_dir.h"
 
 namespace {
 
@@ -16,11 +17,11 @@ using Positions = QList<int>;
 
 const std::filesystem::path kCorpus = ORVANTA_STORE_CORPUS;
 
-using orvanta::app::testing::ReadText;
+using orvanta::store::test_support::ReadFile;
 
 }  // namespace
 
-class StoredCorpusTest : public QObject, orvanta::app::testing::MainWindowFixture {
+class StoredCorpusTest : public QObject, orvanta::app::test_support::MainWindowFixture {
   Q_OBJECT
 
   Positions ListPositions() const {
@@ -35,7 +36,7 @@ class StoredCorpusTest : public QObject, orvanta::app::testing::MainWindowFixtur
     const auto folder = services_.StorePath().parent_path();
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
       if (entry.path().filename().string().starts_with("orvanta.reg.unparsable-")) {
-        kept.push_back(ReadText(entry.path()));
+        kept.push_back(ReadFile(entry.path()));
       }
     }
     return kept;
@@ -70,8 +71,8 @@ private slots:
     QFETCH(QStringList, errors);
     QFETCH(bool, keptAside);
 
-    services_ = orvanta::app::testing::RecordingServices{};
-    const std::string text = ReadText(kCorpus / (file.toStdString() + ".reg"));
+    services_ = orvanta::app::test_support::RecordingServices{};
+    const std::string text = ReadFile(kCorpus / (file.toStdString() + ".reg"));
     QVERIFY(!text.empty());
     std::ofstream(services_.StorePath(), std::ios::binary) << text;
 

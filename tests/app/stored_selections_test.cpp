@@ -11,16 +11,17 @@
 #include <sstream>
 
 #include "main_window_fixture.h"
+#include "temp_dir.h"
 
 namespace {
 
 using orvanta::app::TfrmOrvantaMain;
 
-using orvanta::app::testing::ReadText;
+using orvanta::store::test_support::ReadFile;
 
 }  // namespace
 
-class StoredSelectionsTest : public QObject, orvanta::app::testing::MainWindowFixture {
+class StoredSelectionsTest : public QObject, orvanta::app::test_support::MainWindowFixture {
   Q_OBJECT
 
   // A new window on the store the recorder already has, as at the next start of the program.
@@ -105,7 +106,7 @@ private slots:
     QCOMPARE(Positions(), none);
     // The next save writes all twelve as strings, so the start after that is clean.
     QVERIFY(CloseBy("button"));
-    const std::string text = ReadText(services_.StorePath());
+    const std::string text = ReadFile(services_.StorePath());
     QVERIFY(text.find("\"Weights From\"=\"-1\"") != std::string::npos);
     QVERIFY(text.find("dword") == std::string::npos);
     Reopen();

@@ -3,17 +3,17 @@
 #include <gtest/gtest.h>
 
 #include "orvanta/engine/categories.h"
-#include "orvanta/testing/answer_lines.h"
-#include "orvanta/testing/separators.h"
+#include "orvanta/test_support/answer_lines.h"
+#include "orvanta/test_support/separators.h"
 
 namespace orvanta::engine {
 namespace {
 
-using testing::LineCase;
+using test_support::LineCase;
 
 class AreaMeasureLines : public ::testing::TestWithParam<LineCase> {};
 
-TEST_P(AreaMeasureLines, AnswerLine) { testing::ExpectAnswerLine(AreaMeasure(), GetParam()); }
+TEST_P(AreaMeasureLines, AnswerLine) { test_support::ExpectAnswerLine(AreaMeasure(), GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Cells, AreaMeasureLines,

@@ -6,12 +6,12 @@
 
 #include "orvanta/engine/categories.h"
 #include "orvanta/engine/conversion.h"
-#include "orvanta/testing/separators.h"
+#include "orvanta/test_support/separators.h"
 
 namespace orvanta::engine {
 namespace {
 
-using testing::kPointComma;
+using test_support::kPointComma;
 
 constexpr int kGrams = 3;
 constexpr int kKilograms = 4;

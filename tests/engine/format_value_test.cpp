@@ -7,13 +7,13 @@
 #include <string>
 
 #include "orvanta/engine/number_text.h"
-#include "orvanta/testing/separators.h"
+#include "orvanta/test_support/separators.h"
 
 namespace orvanta::engine {
 namespace {
 
-using testing::kCommaPoint;
-using testing::kPointComma;
+using test_support::kCommaPoint;
+using test_support::kPointComma;
 
 // A value text (parsed with '.') and its layouts with (18, 11), (7, 4) and (7, 1).
 struct FormatCase {

@@ -3,17 +3,17 @@
 #include <gtest/gtest.h>
 
 #include "orvanta/engine/categories.h"
-#include "orvanta/testing/answer_lines.h"
-#include "orvanta/testing/separators.h"
+#include "orvanta/test_support/answer_lines.h"
+#include "orvanta/test_support/separators.h"
 
 namespace orvanta::engine {
 namespace {
 
-using testing::LineCase;
+using test_support::LineCase;
 
 class LinearMeasureLines : public ::testing::TestWithParam<LineCase> {};
 
-TEST_P(LinearMeasureLines, AnswerLine) { testing::ExpectAnswerLine(LinearMeasure(), GetParam()); }
+TEST_P(LinearMeasureLines, AnswerLine) { test_support::ExpectAnswerLine(LinearMeasure(), GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Cells, LinearMeasureLines,
@@ -45,7 +45,7 @@ TEST(LinearMeasure, YardsToYardsStillRejectsAValueThatIsNotANumber) {
   const int yards = FindUnit(LinearMeasure(), "Yards");
   ASSERT_GE(yards, 0);
   for (const char* text : {"", "abc", "1.5.2"}) {
-    EXPECT_THROW(BuildConversionReport(LinearMeasure(), yards, yards, text, testing::kPointComma),
+    EXPECT_THROW(BuildConversionReport(LinearMeasure(), yards, yards, text, test_support::kPointComma),
                  EConvertError)
         << "[" << text << "]";
   }

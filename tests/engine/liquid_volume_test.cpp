@@ -3,17 +3,17 @@
 #include <gtest/gtest.h>
 
 #include "orvanta/engine/categories.h"
-#include "orvanta/testing/answer_lines.h"
-#include "orvanta/testing/separators.h"
+#include "orvanta/test_support/answer_lines.h"
+#include "orvanta/test_support/separators.h"
 
 namespace orvanta::engine {
 namespace {
 
-using testing::LineCase;
+using test_support::LineCase;
 
 class LiquidVolumeLines : public ::testing::TestWithParam<LineCase> {};
 
-TEST_P(LiquidVolumeLines, AnswerLine) { testing::ExpectAnswerLine(LiquidVolume(), GetParam()); }
+TEST_P(LiquidVolumeLines, AnswerLine) { test_support::ExpectAnswerLine(LiquidVolume(), GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Cells, LiquidVolumeLines,

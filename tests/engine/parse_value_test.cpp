@@ -7,13 +7,13 @@
 #include <string>
 
 #include "orvanta/engine/number_text.h"
-#include "orvanta/testing/separators.h"
+#include "orvanta/test_support/separators.h"
 
 namespace orvanta::engine {
 namespace {
 
-using testing::kCommaPoint;
-using testing::kPointComma;
+using test_support::kCommaPoint;
+using test_support::kPointComma;
 
 struct ParseCase {
   const char* text;

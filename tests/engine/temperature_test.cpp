@@ -4,7 +4,7 @@
 #include <string>
 
 #include "orvanta/engine/temperature.h"
-#include "orvanta/testing/separators.h"
+#include "orvanta/test_support/separators.h"
 
 namespace orvanta::engine {
 namespace {
@@ -21,7 +21,7 @@ class TemperatureLines : public ::testing::TestWithParam<TemperatureCase> {};
 
 TEST_P(TemperatureLines, AnswerLine) {
   const TemperatureCase& c = GetParam();
-  EXPECT_EQ(BuildTemperatureReport(c.direction, c.value, testing::kPointComma), c.line)
+  EXPECT_EQ(BuildTemperatureReport(c.direction, c.value, test_support::kPointComma), c.line)
       << "value " << c.value;
 }
 
@@ -48,23 +48,23 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Temperature, DegreeSignIsTheOrdinalIndicator) {
   // U+00BA in UTF-8, straight after the number.
-  const std::string line = BuildTemperatureReport(F2C, "212", testing::kPointComma);
+  const std::string line = BuildTemperatureReport(F2C, "212", test_support::kPointComma);
   EXPECT_EQ(line.substr(5, 2), "\xC2\xBA");
   EXPECT_EQ(line, "212.0\xC2\xBA F = 100.0\xC2\xBA C");
 }
 
 TEST(Temperature, NotANumberInEitherDirection) {
   for (Direction d : {F2C, C2F}) {
-    EXPECT_THROW(BuildTemperatureReport(d, "", testing::kPointComma), EConvertError);
-    EXPECT_THROW(BuildTemperatureReport(d, "1.2.3", testing::kPointComma), EConvertError);
+    EXPECT_THROW(BuildTemperatureReport(d, "", test_support::kPointComma), EConvertError);
+    EXPECT_THROW(BuildTemperatureReport(d, "1.2.3", test_support::kPointComma), EConvertError);
   }
 }
 
 TEST(Temperature, OverflowFromCelsiusPassesThrough) {
   for (const char* text : {"9e4931", "-1e4932"}) {
-    EXPECT_THROW(BuildTemperatureReport(C2F, text, testing::kPointComma), EOverflow) << text;
+    EXPECT_THROW(BuildTemperatureReport(C2F, text, test_support::kPointComma), EOverflow) << text;
   }
-  EXPECT_EQ(BuildTemperatureReport(F2C, "9e4931", testing::kPointComma),
+  EXPECT_EQ(BuildTemperatureReport(F2C, "9e4931", test_support::kPointComma),
             "9E4931º F = 5E4931º C");
 }
 

@@ -4,17 +4,17 @@
 #include <string>
 
 #include "orvanta/engine/categories.h"
-#include "orvanta/testing/answer_lines.h"
-#include "orvanta/testing/separators.h"
+#include "orvanta/test_support/answer_lines.h"
+#include "orvanta/test_support/separators.h"
 
 namespace orvanta::engine {
 namespace {
 
-using testing::LineCase;
+using test_support::LineCase;
 
 class WeightsLines : public ::testing::TestWithParam<LineCase> {};
 
-TEST_P(WeightsLines, AnswerLine) { testing::ExpectAnswerLine(Weights(), GetParam()); }
+TEST_P(WeightsLines, AnswerLine) { test_support::ExpectAnswerLine(Weights(), GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Cells, WeightsLines,
@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Weights, LargeResultSwitchesToExponentFormWhileTheEchoStaysFixed) {
   const auto line = BuildConversionReport(Weights(), FindUnit(Weights(), "Tons, Metric"),
                                           FindUnit(Weights(), "Milligrams"), "1000000000",
-                                          testing::kPointComma);
+                                          test_support::kPointComma);
   EXPECT_EQ(line, "1,000,000,000.00000000000 Tons, Metric = 1.00000017152651E18 Milligrams");
 }
 
@@ -63,7 +63,7 @@ TEST(Weights, UnitListInDisplayOrder) {
 }
 
 TEST(Weights, GermanSeparatorsInTheAnswerLine) {
-  EXPECT_EQ(BuildConversionReport(Weights(), 9, 3, "2,5", testing::kCommaPoint),
+  EXPECT_EQ(BuildConversionReport(Weights(), 9, 3, "2,5", test_support::kCommaPoint),
             "2,50000000000 Pounds (avoirdupois) = 1.133,98092500000 Grams");
 }
 

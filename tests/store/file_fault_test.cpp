@@ -28,10 +28,10 @@
 namespace orvanta::store {
 namespace {
 
-using testing::ReadFile;
-using testing::FixedLists;
-using testing::TempDir;
-using testing::WriteFile;
+using test_support::ReadFile;
+using test_support::FixedLists;
+using test_support::TempDir;
+using test_support::WriteFile;
 
 constexpr char kCreateKeyError[] = "Failed to create key Last Used Source and Dest";
 constexpr char kSetDataError[] = "Failed to set data for 'Weights From'";

@@ -17,11 +17,11 @@
 namespace orvanta::store {
 namespace {
 
-using testing::ReadFile;
-using testing::FixedLists;
-using testing::ReadRegText;
-using testing::TempDir;
-using testing::WriteFile;
+using test_support::ReadFile;
+using test_support::FixedLists;
+using test_support::ReadRegText;
+using test_support::TempDir;
+using test_support::WriteFile;
 
 constexpr std::string_view kSectionPath = "Orvanta.ini\\Last Used Source and Dest";
 

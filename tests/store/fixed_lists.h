@@ -7,7 +7,7 @@
 
 #include "orvanta/store/selection_store.h"
 
-namespace orvanta::store::testing {
+namespace orvanta::store::test_support {
 
 class FixedLists {
 public:
@@ -38,4 +38,4 @@ private:
   std::array<SelectionList*, kSelectionCount> pointers_{};
 };
 
-}  // namespace orvanta::store::testing
+}  // namespace orvanta::store::test_support

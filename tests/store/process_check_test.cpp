@@ -25,11 +25,11 @@ extern char** environ;
 namespace orvanta::store {
 namespace {
 
-using testing::ReadFile;
-using testing::ReadRegText;
-using testing::FixedLists;
-using testing::TempDir;
-using testing::WriteFile;
+using test_support::ReadFile;
+using test_support::ReadRegText;
+using test_support::FixedLists;
+using test_support::TempDir;
+using test_support::WriteFile;
 using Positions = std::array<int, kSelectionCount>;
 
 constexpr std::string_view kSectionKey = "HKEY_CURRENT_USER\\Orvanta.ini\\Last Used Source and Dest";

@@ -9,7 +9,7 @@
 
 #include "orvanta/store/registry_backend.h"
 
-namespace orvanta::store::testing {
+namespace orvanta::store::test_support {
 
 class RecordingRegistry final : public RegistryBackend {
 public:
@@ -58,4 +58,4 @@ private:
   std::vector<Record> calls_;
 };
 
-}  // namespace orvanta::store::testing
+}  // namespace orvanta::store::test_support

@@ -16,11 +16,11 @@
 namespace orvanta::store {
 namespace {
 
-using testing::ReadFile;
-using testing::ReadRegText;
-using testing::RecordingRegistry;
-using testing::TempDir;
-using testing::WriteFile;
+using test_support::ReadFile;
+using test_support::ReadRegText;
+using test_support::RecordingRegistry;
+using test_support::TempDir;
+using test_support::WriteFile;
 
 constexpr std::string_view kKey = "Orvanta.ini";
 constexpr std::string_view kSection = "Last Used Source and Dest";

@@ -11,7 +11,7 @@
 #include <regex>
 #include <sstream>
 
-namespace orvanta::store::testing {
+namespace orvanta::store::test_support {
 namespace {
 
 const std::regex kKeyLine(R"re(^\[([^\]\r\n]+)\]$)re");
@@ -140,7 +140,7 @@ std::optional<ParsedFile> ReadRegText(std::string_view text, std::string* error)
   return file;
 }
 
-}  // namespace orvanta::store::testing
+}  // namespace orvanta::store::test_support
 
 #if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic pop

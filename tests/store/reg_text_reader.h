@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-namespace orvanta::store::testing {
+namespace orvanta::store::test_support {
 
 struct ParsedValue {
   std::string Name;         // "" for the default value, written "@"
@@ -33,4 +33,4 @@ struct ParsedFile {
 // Nothing, and the reason in *error, for a text the store should never have written.
 std::optional<ParsedFile> ReadRegText(std::string_view text, std::string* error = nullptr);
 
-}  // namespace orvanta::store::testing
+}  // namespace orvanta::store::test_support

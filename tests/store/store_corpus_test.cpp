@@ -25,11 +25,11 @@
 namespace orvanta::store {
 namespace {
 
-using testing::ReadFile;
-using testing::ReadRegText;
-using testing::FixedLists;
-using testing::TempDir;
-using testing::WriteFile;
+using test_support::ReadFile;
+using test_support::ReadRegText;
+using test_support::FixedLists;
+using test_support::TempDir;
+using test_support::WriteFile;
 using Positions = std::array<int, kSelectionCount>;
 
 const std::filesystem::path kCorpus = ORVANTA_STORE_CORPUS;

@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
   for (std::size_t i = 0; i < kSelectionCount; ++i) {
     positions[i] = static_cast<int>(std::strtol(argv[4 + i], nullptr, 10));
   }
-  const testing::FixedLists lists(positions);
+  const test_support::FixedLists lists(positions);
 
   try {
     FileRegistry registry(argv[1]);

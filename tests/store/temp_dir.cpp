@@ -9,7 +9,7 @@
 
 #include <unistd.h>
 
-namespace orvanta::store::testing {
+namespace orvanta::store::test_support {
 
 namespace fs = std::filesystem;
 
@@ -56,4 +56,4 @@ void WriteFile(const fs::path& file, std::string_view text) {
   if (!out) throw std::runtime_error("cannot write " + file.string());
 }
 
-}  // namespace orvanta::store::testing
+}  // namespace orvanta::store::test_support

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace orvanta::store::testing {
+namespace orvanta::store::test_support {
 
 class TempDir {
 public:
@@ -29,4 +29,4 @@ private:
 std::string ReadFile(const std::filesystem::path& file);
 void WriteFile(const std::filesystem::path& file, std::string_view text);
 
-}  // namespace orvanta::store::testing
+}  // namespace orvanta::store::test_support

@@ -9,12 +9,12 @@
 #include <unistd.h>
 
 #include "orvanta/convert/batch.h"
-#include "orvanta/testing/separators.h"
+#include "orvanta/test_support/separators.h"
 
 namespace orvanta::convert {
 namespace {
 
-using engine::testing::kPointComma;
+using engine::test_support::kPointComma;
 
 struct LineCase {
   const char* name;

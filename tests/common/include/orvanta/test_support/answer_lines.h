@@ -7,9 +7,9 @@
 #include <ostream>
 
 #include "orvanta/engine/categories.h"
-#include "orvanta/testing/separators.h"
+#include "orvanta/test_support/separators.h"
 
-namespace orvanta::engine::testing {
+namespace orvanta::engine::test_support {
 
 struct LineCase {
   const char* from;
@@ -31,4 +31,4 @@ inline void ExpectAnswerLine(const TMeasureCategory& category, const LineCase& c
       << c.from << " -> " << c.to << " value [" << c.value << "]";
 }
 
-}  // namespace orvanta::engine::testing
+}  // namespace orvanta::engine::test_support

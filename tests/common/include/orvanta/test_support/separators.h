@@ -4,11 +4,11 @@
 
 #include "orvanta/engine/number_text.h"
 
-namespace orvanta::engine::testing {
+namespace orvanta::engine::test_support {
 
 // '.' and ',', as in an English locale.
 inline const Separators kPointComma{".", ","};
 // ',' and '.', as in a German locale.
 inline const Separators kCommaPoint{",", "."};
 
-}  // namespace orvanta::engine::testing
+}  // namespace orvanta::engine::test_support
