@@ -42,6 +42,8 @@ struct PaneLayout {
 };
 
 // In tab order; each pane takes four stops: source list, target list, value field, button.
+// One pane a row, laid out by hand so that its positions read against one another.
+// clang-format off
 const PaneLayout kPanes[PaneCount] = {
     {engine::Weights, "Convert &Weight", 1, 7, 8, 9, {10, 12}, {10, 31}, {146, 31}, {10, 47},
      {146, 47}, {12, 70}, {10, 84}, {136, 80, 141, 29}},
@@ -56,13 +58,14 @@ const PaneLayout kPanes[PaneCount] = {
     {engine::CubicMeasure, "Convert C&ubic Measure", 6, 21, 22, 14, {303, 248}, {303, 267},
      {435, 267}, {303, 283}, {435, 283}, {303, 305}, {303, 320}, {427, 316, 139, 29}},
 };
+// clang-format on
 
 constexpr QSize kListSize{125, 22};
 constexpr QSize kFieldSize{121, 22};
 
 // Bevel1 to Bevel4: three horizontal dividers and the vertical one between the columns.
-const QRect kBevels[4] = {{0, 355, 582, 5}, {-10, 231, 582, 5}, {-10, 114, 582, 5},
-                          {284, 0, 5, 412}};
+const QRect kBevels[4] = {
+    {0, 355, 582, 5}, {-10, 231, 582, 5}, {-10, 114, 582, 5}, {284, 0, 5, 412}};
 
 QString Name(const char* prefix, const engine::TMeasureCategory& category, const char* suffix) {
   return QString::fromLatin1(prefix) +
@@ -224,9 +227,9 @@ MainWindowControls BuildMainWindowLayout(QWidget& window) {
                                title + QStringLiteral(", convert from"));
     pane.TargetList = MakeList(window, Name("cbx", category, "To"), category, layout.TargetList,
                                title + QStringLiteral(", convert to"));
-    pane.ValueField = MakeField(window, Name("edt", category, ""),
-                                QRect(layout.ValueField, kFieldSize), ValueFieldMaxLength,
-                                title + QStringLiteral(", value to convert"));
+    pane.ValueField =
+        MakeField(window, Name("edt", category, ""), QRect(layout.ValueField, kFieldSize),
+                  ValueFieldMaxLength, title + QStringLiteral(", value to convert"));
     const QFont head = LayoutFont(LayoutFace, 11, true);
     pane.ConvertHead = MakePaneLabel(window, layout.ConvertLabel, QStringLiteral("Convert:"),
                                      layout.ConvertHead, head, Purple, pane.SourceList);
@@ -234,8 +237,8 @@ MainWindowControls BuildMainWindowLayout(QWidget& window) {
                                 Purple, pane.TargetList);
     pane.ValueHead = MakePaneLabel(window, layout.ValueLabel, QStringLiteral("Value to convert:"),
                                    layout.ValueHead, head, Qt::black, pane.ValueField);
-    pane.ConvertButton = MakeColouredButton(window, Name("btn", category, ""), layout.Caption,
-                                            layout.Button, Navy);
+    pane.ConvertButton =
+        MakeColouredButton(window, Name("btn", category, ""), layout.Caption, layout.Button, Navy);
     tabOrder.insert(tabOrder.end(),
                     {pane.SourceList, pane.TargetList, pane.ValueField, pane.ConvertButton});
   }
@@ -251,15 +254,15 @@ MainWindowControls BuildMainWindowLayout(QWidget& window) {
   controls.radF2C = MakeRadio(window, "radF2C", "Fahrenheit to Celsius", {0, 365, 137, 17});
   controls.radF2C->setChecked(true);
   controls.radC2F = MakeRadio(window, "radC2F", "Celsius to Fahrenheit", {0, 381, 137, 17});
-  controls.edtTempConv = MakeField(window, QStringLiteral("edtTempConv"), {136, 370, 49, 22},
-                                   TemperatureFieldMaxLength,
-                                   QStringLiteral("Temperature, value to convert"));
-  controls.btnTempConv = MakeColouredButton(window, QStringLiteral("btnTempConv"),
-                                            "Con&vert Temp", {188, 368, 93, 29}, Navy);
+  controls.edtTempConv =
+      MakeField(window, QStringLiteral("edtTempConv"), {136, 370, 49, 22},
+                TemperatureFieldMaxLength, QStringLiteral("Temperature, value to convert"));
+  controls.btnTempConv = MakeColouredButton(window, QStringLiteral("btnTempConv"), "Con&vert Temp",
+                                            {188, 368, 93, 29}, Navy);
   controls.btnHelp = MakeButton(window, QStringLiteral("btnHelp"), "&Help", {296, 365, 89, 33});
   controls.btnHelp->setIcon(QuestionGlyph());
-  controls.btnAbout = MakeColouredButton(window, QStringLiteral("btnAbout"), "&About",
-                                         {388, 365, 89, 33}, Purple);
+  controls.btnAbout =
+      MakeColouredButton(window, QStringLiteral("btnAbout"), "&About", {388, 365, 89, 33}, Purple);
   controls.btnClose = MakeButton(window, QStringLiteral("btnClose"), "&Close", {480, 365, 89, 33});
   controls.btnClose->setIcon(DoorGlyph());
   tabOrder.insert(tabOrder.end(),
