@@ -107,8 +107,7 @@ int RunOne(const std::vector<std::string_view>& args, const engine::Separators& 
       out += '\n';
       Print(out);
       return kExitOk;
-    case convert::Outcome::None:
-      return kExitOk;
+    case convert::Outcome::None: return kExitOk;
     case convert::Outcome::Entry: {
       std::string message(engine::EntryMessage);
       message.replace(message.find("\r\n"), 2, "\n");
@@ -128,8 +127,7 @@ int RunOne(const std::vector<std::string_view>& args, const engine::Separators& 
 int RunBatch(const engine::Separators& separators) {
   convert::BatchCounts counts;
   switch (convert::RunBatch(STDIN_FILENO, STDOUT_FILENO, separators, counts)) {
-    case convert::BatchEnd::InputDone:
-      return counts.Bad == 0 ? kExitOk : kExitUsage;
+    case convert::BatchEnd::InputDone: return counts.Bad == 0 ? kExitOk : kExitUsage;
     case convert::BatchEnd::ReadFailed:
       std::fprintf(stderr, "orvanta-convert: cannot read standard input: %s\n",
                    std::strerror(errno));
@@ -174,15 +172,9 @@ int Run(int argc, char** argv) {
         Print("\n");
         Print(kHelp);
         return kExitOk;
-      case 'V':
-        Print("orvanta-convert " ORVANTA_VERSION "\n");
-        return kExitOk;
-      case kListOption:
-        Print(convert::ListOfNames());
-        return kExitOk;
-      case kBatchOption:
-        batch = true;
-        break;
+      case 'V': Print("orvanta-convert " ORVANTA_VERSION "\n"); return kExitOk;
+      case kListOption: Print(convert::ListOfNames()); return kExitOk;
+      case kBatchOption: batch = true; break;
       case kDecimalOption:
         separators.Decimal = optarg;
         origin.DecimalGiven = true;

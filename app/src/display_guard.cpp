@@ -13,10 +13,10 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <unistd.h>
 #include <cstdio>
 #include <mutex>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace orvanta::app {

@@ -26,10 +26,8 @@ QRect ListStyle::subControlRect(ComplexControl control, const QStyleOptionComple
   switch (subControl) {
     case SC_ComboBoxArrow:
       return {box.right() - kButtonWidth + 1, box.top(), kButtonWidth, box.height()};
-    case SC_ComboBoxEditField:
-      return box.adjusted(kFrame, kFrame, -kButtonWidth, -kFrame);
-    default:
-      return QProxyStyle::subControlRect(control, option, subControl, widget);
+    case SC_ComboBoxEditField: return box.adjusted(kFrame, kFrame, -kButtonWidth, -kFrame);
+    default: return QProxyStyle::subControlRect(control, option, subControl, widget);
   }
 }
 

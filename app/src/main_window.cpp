@@ -117,8 +117,8 @@ void TfrmOrvantaMain::SaveSelections() {
 }
 
 void TfrmOrvantaMain::ShowInformation(std::string_view text) {
-  services_.ShowInformation(
-      this, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+  services_.ShowInformation(this,
+                            QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 
 void TfrmOrvantaMain::ConvertCategory(const CategoryPane& pane) {
@@ -153,7 +153,9 @@ void TfrmOrvantaMain::btnLiquidVolumeClick(QObject*) {
 void TfrmOrvantaMain::btnAreaMeasureClick(QObject*) {
   GuardEntry(&TfrmOrvantaMain::ConvertAreaMeasure);
 }
-void TfrmOrvantaMain::btnDryVolumeClick(QObject*) { GuardEntry(&TfrmOrvantaMain::ConvertDryVolume); }
+void TfrmOrvantaMain::btnDryVolumeClick(QObject*) {
+  GuardEntry(&TfrmOrvantaMain::ConvertDryVolume);
+}
 void TfrmOrvantaMain::btnCubicMeasureClick(QObject*) {
   GuardEntry(&TfrmOrvantaMain::ConvertCubicMeasure);
 }

@@ -1,10 +1,10 @@
 // The information and error boxes, with Ctrl+C copying their text as the desktop's own boxes do.
 #include "orvanta/app/message_boxes.h"
 
-#include <QPushButton>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QPushButton>
 
 #include "orvanta/app/window_services.h"
 #include "orvanta/widgets/dialog_frame.h"

@@ -3,6 +3,9 @@
 // --print-rss it prints the program's peak resident memory up to that moment, in KiB.
 #include <xcb/xcb.h>
 
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -10,10 +13,7 @@
 #include <cstring>
 #include <fstream>
 #include <memory>
-#include <poll.h>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 

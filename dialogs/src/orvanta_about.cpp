@@ -132,12 +132,12 @@ TfrmAbout::TfrmAbout(QWidget* owner)
   okButton_->setGeometry(115, 171, 77, 27);
   okButton_->setFont(Face(WindowFace, 11));
 
-  version_ = MakeLabel(panel_, QStringLiteral("Version"),
-                       QString::fromUtf8(about_settings::kVersion), Face(LayoutFace, 11), Navy,
-                       QPoint(8, 40));
-  copyright_ = MakeLabel(panel_, QStringLiteral("Copyright"),
-                         QString::fromUtf8(about_settings::kCopyright), Face(LayoutFace, 11),
-                         Qt::black, QPoint(8, 56));
+  version_ =
+      MakeLabel(panel_, QStringLiteral("Version"), QString::fromUtf8(about_settings::kVersion),
+                Face(LayoutFace, 11), Navy, QPoint(8, 40));
+  copyright_ =
+      MakeLabel(panel_, QStringLiteral("Copyright"), QString::fromUtf8(about_settings::kCopyright),
+                Face(LayoutFace, 11), Qt::black, QPoint(8, 56));
 
   dotTimer_ = new CoalescedTimer(this);
   dotTimer_->setObjectName(QStringLiteral("Timer1"));

@@ -8,8 +8,7 @@ namespace orvanta::engine {
 
 std::span<const TMeasureCategory* const> Categories() {
   static const std::array<const TMeasureCategory*, 6> all = {
-      &Weights(),     &LinearMeasure(), &LiquidVolume(),
-      &AreaMeasure(), &DryVolume(),     &CubicMeasure(),
+      &Weights(), &LinearMeasure(), &LiquidVolume(), &AreaMeasure(), &DryVolume(), &CubicMeasure(),
   };
   return all;
 }

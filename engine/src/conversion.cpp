@@ -20,8 +20,8 @@ bool AppendConversionReport(std::string& out, const TMeasureCategory& category, 
   const auto n = static_cast<int>(category.Units.size());
   const int row = source >= 0 && source <= n - 2 ? source : n - 1;
   if (target < 0 || target >= n) return false;
-  const TFactorChain& cell = category.Table.Cell(static_cast<std::size_t>(row),
-                                                 static_cast<std::size_t>(target));
+  const TFactorChain& cell =
+      category.Table.Cell(static_cast<std::size_t>(row), static_cast<std::size_t>(target));
   const std::string_view sourceText = source >= 0 && source < n ? category.Units[source] : "";
 
   // The value is parsed once: parsing is deterministic and leaves no trace, so the echo and the

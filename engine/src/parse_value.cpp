@@ -96,7 +96,8 @@ Extended ParseValue(std::string_view text, const Separators& separators) {
     bool negativeExponent = false;
     if (at(i) == '+' || at(i) == '-') negativeExponent = text[i++] == '-';
     // The digit that brings the exponent to 500 or more is the last one read.
-    for (; i < n && IsDigit(text[i]) && exponent < 500; ++i) exponent = exponent * 10 + (text[i] - '0');
+    for (; i < n && IsDigit(text[i]) && exponent < 500; ++i)
+      exponent = exponent * 10 + (text[i] - '0');
     if (negativeExponent) exponent = -exponent;
   }
   while (i < n && text[i] == ' ') ++i;

@@ -61,7 +61,7 @@ bool SyncDirectory(const fs::path& dir) {
 
 // Creates the missing directories of path, each private to the user as the XDG rules ask.
 bool MakeDirectories(const fs::path& dir) {
-  struct stat st{};
+  struct stat st {};
   if (::stat(dir.c_str(), &st) == 0) return S_ISDIR(st.st_mode);
   if (errno != ENOENT) return false;
   if (dir.has_parent_path() && dir.parent_path() != dir && !MakeDirectories(dir.parent_path())) {
@@ -115,7 +115,7 @@ ReadResult ReadWholeFile(const fs::path& file, std::string& text, mode_t& mode) 
   if (fd.Get() < 0) {
     return (errno == ENOENT || errno == ENOTDIR) ? ReadResult::Missing : ReadResult::Unreadable;
   }
-  struct stat st{};
+  struct stat st {};
   // A directory (or anything else) in the file's place is not ours to read or replace.
   if (::fstat(fd.Get(), &st) != 0 || !S_ISREG(st.st_mode)) return ReadResult::Unreadable;
   mode = st.st_mode & 07777;
@@ -158,7 +158,7 @@ bool MoveAside(const fs::path& file) {
     }
     if (errno == EEXIST) continue;
     // A file system without hard links: with the lock held, a name found free stays free.
-    struct stat st{};
+    struct stat st {};
     if ((errno == EPERM || errno == ENOTSUP) && ::lstat(aside.c_str(), &st) != 0 &&
         errno == ENOENT) {
       if (::rename(file.c_str(), aside.c_str()) != 0) return false;
@@ -179,11 +179,8 @@ Loaded Load(const fs::path& file, bool locked) {
   Loaded loaded;
   std::string text;
   switch (ReadWholeFile(file, text, loaded.Mode)) {
-    case ReadResult::Missing:
-      loaded.Document.emplace();
-      break;
-    case ReadResult::Unreadable:
-      break;
+    case ReadResult::Missing: loaded.Document.emplace(); break;
+    case ReadResult::Unreadable: break;
     case ReadResult::Read:
       loaded.Document = RegDocument::Parse(text);
       if (!loaded.Document && locked && MoveAside(file)) loaded.Document.emplace();
@@ -224,7 +221,7 @@ bool ReplaceFile(const fs::path& file, const std::string& text, mode_t mode) {
 
 FileRegistry::FileRegistry(fs::path path) : path_(std::move(path)) {
   if (path_.empty()) return;
-  struct stat st{};
+  struct stat st {};
   if (::stat(DirectoryOf(path_).c_str(), &st) != 0) return;
   const StoreLock lock(Sibling(path_, ".lock"));
   if (lock.Held()) RemoveStaleTemporaries(path_);
@@ -251,12 +248,9 @@ bool ChangeStore(const fs::path& file, Function&& change) {
   Loaded loaded = Load(file, true);
   if (!loaded.Document) return false;
   switch (change(*loaded.Document)) {
-    case RegDocument::Change::Unchanged:
-      return true;
-    case RegDocument::Change::Invalid:
-      return false;
-    case RegDocument::Change::Changed:
-      break;
+    case RegDocument::Change::Unchanged: return true;
+    case RegDocument::Change::Invalid: return false;
+    case RegDocument::Change::Changed: break;
   }
   return ReplaceFile(file, loaded.Document->Text(), loaded.Mode);
 }

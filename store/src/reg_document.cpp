@@ -129,7 +129,8 @@ std::string RegDocument::Text() const {
       put(line + "]");
     }
     for (const auto& entry : block.Entries) {
-      const auto lines = entry.Lines.empty() ? FormatValueLines(entry.Name, entry.Value) : entry.Lines;
+      const auto lines =
+          entry.Lines.empty() ? FormatValueLines(entry.Name, entry.Value) : entry.Lines;
       for (const auto& line : lines) put(line);
     }
   }
@@ -194,8 +195,8 @@ RegDocument::Change RegDocument::SetValue(std::string_view path, std::string_vie
 
   // A new value goes after the block's last value, or after its leading comments.
   auto& entries = target->Entries;
-  auto at = std::find_if(entries.rbegin(), entries.rend(),
-                         [](const Entry& e) { return e.IsValue; });
+  auto at =
+      std::find_if(entries.rbegin(), entries.rend(), [](const Entry& e) { return e.IsValue; });
   if (at == entries.rend()) {
     at = std::find_if(entries.rbegin(), entries.rend(),
                       [](const Entry& e) { return !Trim(e.Lines.front()).empty(); });

@@ -82,8 +82,7 @@ void AppendHex2(std::string& out, unsigned v) {
 }  // namespace
 
 bool SameName(std::string_view a, std::string_view b) {
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
            return FoldCase(x) == FoldCase(y);
          });
 }
@@ -167,8 +166,8 @@ std::vector<std::string> FormatValueLines(std::string_view name, const RegistryV
 }
 
 std::optional<RegistryValue> ParseValueData(std::string_view data,
-                                        const std::vector<std::string_view>& lines,
-                                        std::size_t& next) {
+                                            const std::vector<std::string_view>& lines,
+                                            std::size_t& next) {
   RegistryValue value;
   if (!data.empty() && data.front() == '"') {
     auto text = TakeQuoted(data);

@@ -10,7 +10,8 @@ void RestoreSelections(RegistryBackend& registry,
                        std::span<SelectionList* const, kSelectionCount> lists) {
   TRegIniFile settings(registry, kSettingsKeyName);
   for (std::size_t i = 0; i < kSelectionCount; ++i) {
-    lists[i]->SetSelectedIndex(settings.ReadInteger(kSelectionsSection, kSelectionValueNames[i], 0));
+    lists[i]->SetSelectedIndex(
+        settings.ReadInteger(kSelectionsSection, kSelectionValueNames[i], 0));
   }
 }
 

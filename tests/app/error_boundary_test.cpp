@@ -44,23 +44,32 @@ private slots:
   void FullStopRule_data() {
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("letter") << "Floating point overflow" << "Floating point overflow.";
-    QTest::newRow("full stop") << "Invalid floating point operation." << "Invalid floating point operation.";
-    QTest::newRow("apostrophe") << "Invalid data type for 'Weights From'" << "Invalid data type for 'Weights From'";
-    QTest::newRow("exclamation mark") << "Stop!" << "Stop!";
-    QTest::newRow("closing parenthesis") << "Failed (twice)" << "Failed (twice)";
-    QTest::newRow("hyphen, code 45") << "a-" << "a-";
-    QTest::newRow("slash, code 47") << "a/b/" << "a/b/.";
-    QTest::newRow("digit") << "Error 5" << "Error 5.";
-    QTest::newRow("non-ASCII letter") << "Fehler ä" << "Fehler ä.";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("letter") << "Floating point overflow"
+                            << "Floating point overflow.";
+    QTest::newRow("full stop") << "Invalid floating point operation."
+                               << "Invalid floating point operation.";
+    QTest::newRow("apostrophe") << "Invalid data type for 'Weights From'"
+                                << "Invalid data type for 'Weights From'";
+    QTest::newRow("exclamation mark") << "Stop!"
+                                      << "Stop!";
+    QTest::newRow("closing parenthesis") << "Failed (twice)"
+                                         << "Failed (twice)";
+    QTest::newRow("hyphen, code 45") << "a-"
+                                     << "a-";
+    QTest::newRow("slash, code 47") << "a/b/"
+                                    << "a/b/.";
+    QTest::newRow("digit") << "Error 5"
+                           << "Error 5.";
+    QTest::newRow("non-ASCII letter") << "Fehler ä"
+                                      << "Fehler ä.";
+    QTest::newRow("empty") << ""
+                           << "";
   }
   void FullStopRule() {
     QFETCH(QString, message);
     QFETCH(QString, shown);
-    const bool completed = RunGuarded(services_, nullptr, [&] {
-      throw std::runtime_error(message.toStdString());
-    });
+    const bool completed =
+        RunGuarded(services_, nullptr, [&] { throw std::runtime_error(message.toStdString()); });
     QVERIFY(!completed);
     QCOMPARE(services_.Errors, QStringList{shown});
   }

@@ -33,18 +33,23 @@ private slots:
     const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
     QTest::newRow("digit 0") << Qt::Key_0 << "0" << none << false << "120" << 0;
     QTest::newRow("digit 9") << Qt::Key_9 << "9" << none << false << "129" << 0;
-    QTest::newRow("keypad 5") << Qt::Key_5 << "5" << Qt::KeyboardModifiers(Qt::KeypadModifier) << false << "125" << 0;
+    QTest::newRow("keypad 5") << Qt::Key_5 << "5" << Qt::KeyboardModifiers(Qt::KeypadModifier)
+                              << false << "125" << 0;
     QTest::newRow("point") << Qt::Key_Period << "." << none << false << "12." << 0;
     QTest::newRow("backspace") << Qt::Key_Backspace << "\b" << none << false << "1" << 0;
     QTest::newRow("minus") << Qt::Key_Minus << "-" << none << false << "12" << 1;
-    QTest::newRow("plus") << Qt::Key_Plus << "+" << Qt::KeyboardModifiers(Qt::ShiftModifier) << false << "12" << 1;
+    QTest::newRow("plus") << Qt::Key_Plus << "+" << Qt::KeyboardModifiers(Qt::ShiftModifier)
+                          << false << "12" << 1;
     QTest::newRow("comma") << Qt::Key_Comma << "," << none << false << "12" << 1;
     QTest::newRow("letter e") << Qt::Key_E << "e" << none << false << "12" << 1;
-    QTest::newRow("capital E") << Qt::Key_E << "E" << Qt::KeyboardModifiers(Qt::ShiftModifier) << false << "12" << 1;
+    QTest::newRow("capital E") << Qt::Key_E << "E" << Qt::KeyboardModifiers(Qt::ShiftModifier)
+                               << false << "12" << 1;
     QTest::newRow("space") << Qt::Key_Space << " " << none << false << "12" << 1;
     QTest::newRow("degree sign") << Qt::Key_masculine << "º" << none << false << "12" << 1;
     QTest::newRow("Enter") << Qt::Key_Return << "\r" << none << false << "12" << 1;
-    QTest::newRow("keypad Enter") << Qt::Key_Enter << "\r" << Qt::KeyboardModifiers(Qt::KeypadModifier) << false << "12" << 1;
+    QTest::newRow("keypad Enter") << Qt::Key_Enter << "\r"
+                                  << Qt::KeyboardModifiers(Qt::KeypadModifier) << false << "12"
+                                  << 1;
     QTest::newRow("Esc") << Qt::Key_Escape << "\x1b" << none << false << "12" << 1;
     QTest::newRow("Ctrl+A") << Qt::Key_A << "\x01" << ctrl << false << "12" << 1;
     QTest::newRow("Ctrl+C") << Qt::Key_C << "\x03" << ctrl << true << "12" << 1;
@@ -57,7 +62,8 @@ private slots:
     QTest::newRow("Ctrl+]") << Qt::Key_BracketRight << "\x1d" << ctrl << false << "12" << 1;
     QTest::newRow("Ctrl+Backspace") << Qt::Key_Backspace << "\x7f" << ctrl << false << "12" << 1;
     QTest::newRow("Home, not a character") << Qt::Key_Home << "" << none << false << "12" << 0;
-    QTest::newRow("Alt+X, no access key, not a character") << Qt::Key_X << "x" << Qt::KeyboardModifiers(Qt::AltModifier) << false << "12" << 0;
+    QTest::newRow("Alt+X, no access key, not a character")
+        << Qt::Key_X << "x" << Qt::KeyboardModifiers(Qt::AltModifier) << false << "12" << 0;
   }
 
   void TypedCharacters() {
@@ -121,10 +127,15 @@ private slots:
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("clipboard");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("letters, signs, spaces") << "edtWeights" << "-1 e5 x" << "-1 e5 x";
-    QTest::newRow("cut to 20 characters") << "edtWeights" << "123456789012345678901234"
+    QTest::newRow("letters, signs, spaces") << "edtWeights"
+                                            << "-1 e5 x"
+                                            << "-1 e5 x";
+    QTest::newRow("cut to 20 characters") << "edtWeights"
+                                          << "123456789012345678901234"
                                           << "12345678901234567890";
-    QTest::newRow("cut to 7 characters") << "edtTempConv" << "-40.00000" << "-40.000";
+    QTest::newRow("cut to 7 characters") << "edtTempConv"
+                                         << "-40.00000"
+                                         << "-40.000";
   }
   void PasteIsNotFiltered() {
     QFETCH(QString, field);
@@ -140,7 +151,8 @@ private slots:
     std::unique_ptr<QMenu> menu(edit->createStandardContextMenu());
     QAction* paste = nullptr;
     for (QAction* action : menu->actions()) {
-      if (action->text().remove(QLatin1Char('&')).startsWith(QStringLiteral("Paste"))) paste = action;
+      if (action->text().remove(QLatin1Char('&')).startsWith(QStringLiteral("Paste")))
+        paste = action;
     }
     QVERIFY(paste != nullptr);
     paste->trigger();

@@ -10,8 +10,8 @@
 #include <string>
 
 #include "orvanta/app/list_selections.h"
-#include "orvanta/store/reg_ini_file.h"
 #include "orvanta/store/file_registry.h"
+#include "orvanta/store/reg_ini_file.h"
 #include "orvanta/store/selection_store.h"
 #include "recording_registry.h"
 #include "reg_text_reader.h"
@@ -21,9 +21,9 @@ namespace orvanta::app {
 namespace {
 
 using store::ERegistryException;
+using store::FileRegistry;
 using store::kSelectionCount;
 using store::kSelectionValueNames;
-using store::FileRegistry;
 using store::test_support::ReadFile;
 using store::test_support::ReadRegText;
 using store::test_support::RecordingRegistry;
@@ -207,7 +207,8 @@ TEST_F(SelectionPasses, FailedSaveStopsAtItsRowAndTheNextCloseStartsOver) {
   for (std::size_t i = 0; i < 6; ++i) partly[i] = 2;
   EXPECT_EQ(StoredSection(), Expected(partly));
 
-  refusing.Refuse([](const auto& call) { return call.What == Call::CreateKey && call.Path == kSectionPath; });
+  refusing.Refuse(
+      [](const auto& call) { return call.What == Call::CreateKey && call.Path == kSectionPath; });
   try {
     SaveSelections(refusing, lists.Boxes());
     FAIL() << "no error";

@@ -28,9 +28,9 @@ QPalette Inverted(const QPalette& palette) {
     for (int role = 0; role < QPalette::NColorRoles; ++role) {
       const auto colourRole = static_cast<QPalette::ColorRole>(role);
       const QColor colour = palette.color(group, colourRole);
-      inverted.setColor(group, colourRole,
-                        QColor(255 - colour.red(), 255 - colour.green(), 255 - colour.blue(),
-                               colour.alpha()));
+      inverted.setColor(
+          group, colourRole,
+          QColor(255 - colour.red(), 255 - colour.green(), 255 - colour.blue(), colour.alpha()));
     }
   }
   return inverted;
@@ -47,9 +47,10 @@ const char* Describe(DarkDesktop how) {
 
 // The classes of the windows' controls that Qt gives a platform theme's own palettes to, and
 // QWidget, whose class palette reaches every widget, each window and drop-down included.
-constexpr const char* kWidgetClasses[] = {"QAbstractButton", "QRadioButton", "QComboBox",
-                                          "QAbstractItemView", "QLineEdit", "QTextEdit",
-                                          "QLabel", "QMessageBoxLabel", "QWidget"};
+constexpr const char* kWidgetClasses[] = {
+    "QAbstractButton", "QRadioButton", "QComboBox", "QAbstractItemView",
+    "QLineEdit",       "QTextEdit",    "QLabel",    "QMessageBoxLabel",
+    "QWidget"};
 
 // Makes the desktop's palette dark for its lifetime, then puts the default one back.
 class DarkDesktopPalette {
@@ -142,9 +143,7 @@ class LookTest : public QObject, orvanta::app::test_support::MainWindowFixture {
           if (!QTest::qWaitForWindowExposed(pictured)) return nullptr;
         }
         return window;
-      case Shown::Help:
-        window = std::make_unique<orvanta::dialogs::TBtnBottomDlg>(nullptr);
-        break;
+      case Shown::Help: window = std::make_unique<orvanta::dialogs::TBtnBottomDlg>(nullptr); break;
       case Shown::About: {
         auto about = std::make_unique<orvanta::dialogs::TfrmAbout>(nullptr);
         // Stopped before the first tick: the margins stay plain black.

@@ -3,12 +3,12 @@
 // technology sees.
 #include <QAbstractItemView>
 #include <QAccessible>
-#include <QScrollBar>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QTest>
@@ -38,13 +38,14 @@ private slots:
     for (std::size_t i = 0; i < lists.size(); ++i) {
       const auto& category = *categories[i / 2];
       QComboBox* list = lists[i];
-      QCOMPARE(list->objectName(), QStringLiteral("cbx%1%2")
-                                       .arg(Text(category.Title).remove(QLatin1Char(' ')),
-                                            i % 2 == 0 ? "From" : "To"));
+      QCOMPARE(list->objectName(),
+               QStringLiteral("cbx%1%2").arg(Text(category.Title).remove(QLatin1Char(' ')),
+                                             i % 2 == 0 ? "From" : "To"));
       QCOMPARE(list->count(), static_cast<int>(category.Units.size()));
       for (int k = 0; k < list->count(); ++k) {
         QCOMPARE(list->itemText(k), Text(category.Units[static_cast<std::size_t>(k)]));
-        if (k > 0) QVERIFY(list->itemText(k - 1).compare(list->itemText(k), Qt::CaseInsensitive) < 0);
+        if (k > 0)
+          QVERIFY(list->itemText(k - 1).compare(list->itemText(k), Qt::CaseInsensitive) < 0);
       }
       QCOMPARE(list->currentIndex(), 0);
       QVERIFY(!list->isEditable());
@@ -77,7 +78,8 @@ private slots:
     }
     QCOMPARE(whole, 8);
     QVERIFY(view->verticalScrollBar()->isVisible());
-    QVERIFY(view->window()->geometry().top() >= list->mapToGlobal(QPoint(0, list->height())).y() - 1);
+    QVERIFY(view->window()->geometry().top() >=
+            list->mapToGlobal(QPoint(0, list->height())).y() - 1);
     list->hidePopup();
   }
 
@@ -97,23 +99,24 @@ private slots:
     QTest::addColumn<int>("pixels");
     QTest::addColumn<bool>("bold");
     QTest::addColumn<QColor>("colour");  // caption colour; invalid: not checked
-    QTest::newRow("pane titles") << QStringList{"Label1", "Label2", "Label3", "Label4", "Label5", "Label6"}
+    QTest::newRow("pane titles") << QStringList{"Label1", "Label2", "Label3",
+                                                "Label4", "Label5", "Label6"}
                                  << "Arial" << 16 << true << QColor(0, 0, 128);
-    QTest::newRow("column heads")
-        << QStringList{"Label7", "Label8", "Label15", "Label16", "Label17", "Label18", "Label19",
-                       "Label20", "Label21", "Label22", "Label23", "Label24", "btnAbout", "radF2C",
-                       "radC2F"}
-        << "Arial" << 11 << true << QColor(128, 0, 128);
-    QTest::newRow("field heads")
-        << QStringList{"Label9", "Label10", "Label11", "Label12", "Label13", "Label14"} << "Arial"
-        << 11 << true << QColor(0, 0, 0);
+    QTest::newRow("column heads") << QStringList{"Label7",   "Label8",  "Label15", "Label16",
+                                                 "Label17",  "Label18", "Label19", "Label20",
+                                                 "Label21",  "Label22", "Label23", "Label24",
+                                                 "btnAbout", "radF2C",  "radC2F"}
+                                  << "Arial" << 11 << true << QColor(128, 0, 128);
+    QTest::newRow("field heads") << QStringList{"Label9",  "Label10", "Label11",
+                                                "Label12", "Label13", "Label14"}
+                                 << "Arial" << 11 << true << QColor(0, 0, 0);
     QTest::newRow("convert buttons")
-        << QStringList{"btnWeights", "btnLinearMeasure", "btnLiquidVolume", "btnAreaMeasure",
-                       "btnDryVolume", "btnCubicMeasure", "btnTempConv"}
+        << QStringList{"btnWeights",   "btnLinearMeasure", "btnLiquidVolume", "btnAreaMeasure",
+                       "btnDryVolume", "btnCubicMeasure",  "btnTempConv"}
         << "Arial" << 11 << true << QColor(0, 0, 128);
     QStringList windowFont{"btnHelp", "btnClose", "edtTempConv"};
-    for (const char* stem : {"Weights", "LinearMeasure", "LiquidVolume", "AreaMeasure",
-                             "DryVolume", "CubicMeasure"}) {
+    for (const char* stem :
+         {"Weights", "LinearMeasure", "LiquidVolume", "AreaMeasure", "DryVolume", "CubicMeasure"}) {
       windowFont << QStringLiteral("cbx%1From").arg(stem) << QStringLiteral("cbx%1To").arg(stem)
                  << QStringLiteral("edt%1").arg(stem);
     }
@@ -137,8 +140,8 @@ private slots:
       QVERIFY2(QStringList({"Liberation Sans", "Arimo", "Nimbus Sans"}).contains(drawn),
                qPrintable(name + " is drawn in " + drawn));
       if (colour.isValid()) {
-        const auto role = qobject_cast<QPushButton*>(control) ? QPalette::ButtonText
-                                                               : QPalette::WindowText;
+        const auto role =
+            qobject_cast<QPushButton*>(control) ? QPalette::ButtonText : QPalette::WindowText;
         QCOMPARE(control->palette().color(role), colour);
       }
     }
@@ -147,11 +150,12 @@ private slots:
   // Every caption, measured in its control's font, fits its control: the labels their laid-out
   // size, the buttons and lists their content area.
   void CaptionsFitTheirControls() {
-    const QMap<QString, QSize> labelSizes{{"Weights", {62, 19}},        {"Linear Measure", {117, 19}},
-                                          {"Liquid Volume", {110, 19}}, {"Area Measure", {104, 19}},
-                                          {"Dry Volume", {89, 19}},     {"Cubic Measure", {114, 19}},
-                                          {"Convert:", {47, 14}},       {"To:", {17, 14}},
-                                          {"Value to convert:", {93, 14}}};
+    const QMap<QString, QSize> labelSizes{
+        {"Weights", {62, 19}},          {"Linear Measure", {117, 19}},
+        {"Liquid Volume", {110, 19}},   {"Area Measure", {104, 19}},
+        {"Dry Volume", {89, 19}},       {"Cubic Measure", {114, 19}},
+        {"Convert:", {47, 14}},         {"To:", {17, 14}},
+        {"Value to convert:", {93, 14}}};
     for (auto* label : window_->findChildren<QLabel*>()) {
       QVERIFY2(labelSizes.contains(label->text()), qPrintable(label->text()));
       const QSize laidOut = labelSizes[label->text()];
@@ -174,15 +178,22 @@ private slots:
       option.text = button->text();
       option.icon = button->icon();
       option.iconSize = button->iconSize();
-      const QRect contents = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+      const QRect contents =
+          button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
       const int icon = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
-      const int needed = QFontMetrics(button->font()).horizontalAdvance(button->text().remove('&')) + icon;
-      QVERIFY2(needed <= contents.width(),
-               qPrintable(QStringLiteral("%1: %2 in %3").arg(button->text()).arg(needed).arg(contents.width())));
+      const int needed =
+          QFontMetrics(button->font()).horizontalAdvance(button->text().remove('&')) + icon;
+      QVERIFY2(needed <= contents.width(), qPrintable(QStringLiteral("%1: %2 in %3")
+                                                          .arg(button->text())
+                                                          .arg(needed)
+                                                          .arg(contents.width())));
     }
     for (auto* radio : window_->findChildren<QRadioButton*>()) {
       QVERIFY2(radio->sizeHint().width() <= radio->width(),
-               qPrintable(QStringLiteral("%1: %2 in %3").arg(radio->text()).arg(radio->sizeHint().width()).arg(radio->width())));
+               qPrintable(QStringLiteral("%1: %2 in %3")
+                              .arg(radio->text())
+                              .arg(radio->sizeHint().width())
+                              .arg(radio->width())));
     }
     for (auto* list : window_->findChildren<QComboBox*>()) {
       QStyleOptionComboBox option;
@@ -194,7 +205,11 @@ private slots:
       const QFontMetrics metrics(list->font());
       for (int k = 0; k < list->count(); ++k) {
         QVERIFY2(metrics.horizontalAdvance(list->itemText(k)) <= field.width(),
-                 qPrintable(QStringLiteral("%1: %2 in %3 of %4").arg(list->itemText(k)).arg(metrics.horizontalAdvance(list->itemText(k))).arg(field.width()).arg(list->width())));
+                 qPrintable(QStringLiteral("%1: %2 in %3 of %4")
+                                .arg(list->itemText(k))
+                                .arg(metrics.horizontalAdvance(list->itemText(k)))
+                                .arg(field.width())
+                                .arg(list->width())));
       }
     }
   }
@@ -209,15 +224,19 @@ private slots:
     QTest::mouseClick(Control<QRadioButton>(checked), Qt::LeftButton);
     Control<QWidget>("cbxWeightsFrom")->setFocus();
     QStringList expected;
-    for (const char* stem : {"Weights", "LinearMeasure", "LiquidVolume", "AreaMeasure",
-                             "DryVolume", "CubicMeasure"}) {
+    for (const char* stem :
+         {"Weights", "LinearMeasure", "LiquidVolume", "AreaMeasure", "DryVolume", "CubicMeasure"}) {
       expected << QStringLiteral("cbx%1From").arg(stem) << QStringLiteral("cbx%1To").arg(stem)
                << QStringLiteral("edt%1").arg(stem) << QStringLiteral("btn%1").arg(stem);
     }
     // Of the radio pair Tab visits the checked button only (Qt's convention; arrows move
     // within the pair).
-    expected << checked << "edtTempConv" << "btnTempConv" << "btnHelp" << "btnAbout"
-             << "btnClose" << "cbxWeightsFrom";  // and round again
+    expected << checked << "edtTempConv"
+             << "btnTempConv"
+             << "btnHelp"
+             << "btnAbout"
+             << "btnClose"
+             << "cbxWeightsFrom";  // and round again
     QStringList visited{QApplication::focusWidget()->objectName()};
     for (int i = 0; i < 30; ++i) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -232,9 +251,11 @@ private slots:
   void EveryControlHasAnAccessibleName() {
     QSet<QString> names;
     for (auto* widget : window_->findChildren<QWidget*>()) {
-      if (!(widget->focusPolicy() & Qt::TabFocus) || widget->parentWidget() != window_.get()) continue;
+      if (!(widget->focusPolicy() & Qt::TabFocus) || widget->parentWidget() != window_.get())
+        continue;
       const QString name = widget->accessibleName();
-      QVERIFY2(!name.isEmpty() && !names.contains(name), qPrintable(widget->objectName() + ": " + name));
+      QVERIFY2(!name.isEmpty() && !names.contains(name),
+               qPrintable(widget->objectName() + ": " + name));
       names.insert(name);
       QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
       QVERIFY(accessible != nullptr && !accessible->text(QAccessible::Name).isEmpty());
@@ -246,10 +267,14 @@ private slots:
       }
     }
     QCOMPARE(names.size(), 31);
-    QCOMPARE(Control<QWidget>("cbxWeightsFrom")->accessibleName(), QStringLiteral("Weights, convert from"));
-    QCOMPARE(Control<QWidget>("cbxDryVolumeTo")->accessibleName(), QStringLiteral("Dry Volume, convert to"));
-    QCOMPARE(Control<QWidget>("edtLinearMeasure")->accessibleName(), QStringLiteral("Linear Measure, value to convert"));
-    QCOMPARE(Control<QWidget>("edtTempConv")->accessibleName(), QStringLiteral("Temperature, value to convert"));
+    QCOMPARE(Control<QWidget>("cbxWeightsFrom")->accessibleName(),
+             QStringLiteral("Weights, convert from"));
+    QCOMPARE(Control<QWidget>("cbxDryVolumeTo")->accessibleName(),
+             QStringLiteral("Dry Volume, convert to"));
+    QCOMPARE(Control<QWidget>("edtLinearMeasure")->accessibleName(),
+             QStringLiteral("Linear Measure, value to convert"));
+    QCOMPARE(Control<QWidget>("edtTempConv")->accessibleName(),
+             QStringLiteral("Temperature, value to convert"));
     QCOMPARE(Control<QWidget>("btnWeights")->accessibleName(), QStringLiteral("Convert Weight"));
   }
 

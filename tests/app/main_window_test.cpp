@@ -141,8 +141,8 @@ private slots:
   void EntryMessageForATextThatIsNotANumber_data() {
     QTest::addColumn<QString>("stem");
     QTest::addColumn<QString>("value");
-    for (const char* stem : {"Weights", "LinearMeasure", "LiquidVolume", "AreaMeasure",
-                             "DryVolume", "CubicMeasure", "TempConv"}) {
+    for (const char* stem : {"Weights", "LinearMeasure", "LiquidVolume", "AreaMeasure", "DryVolume",
+                             "CubicMeasure", "TempConv"}) {
       QTest::addRow("%s, empty", stem) << stem << "";
       QTest::addRow("%s, 1.2.3", stem) << stem << "1.2.3";
     }
@@ -161,8 +161,8 @@ private slots:
   void NothingShownWithoutATarget_data() {
     QTest::addColumn<QString>("stem");
     QTest::addColumn<QString>("value");
-    for (const char* stem : {"Weights", "LinearMeasure", "LiquidVolume", "AreaMeasure",
-                             "DryVolume", "CubicMeasure"}) {
+    for (const char* stem :
+         {"Weights", "LinearMeasure", "LiquidVolume", "AreaMeasure", "DryVolume", "CubicMeasure"}) {
       QTest::addRow("%s, empty field", stem) << stem << "";
       QTest::addRow("%s, 5", stem) << stem << "5";
     }
@@ -180,9 +180,15 @@ private slots:
     QTest::addColumn<QString>("click");  // radio clicked before converting, or none
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("as started, Fahrenheit to Celsius") << "" << "212" << "212.0º F = 100.0º C";
-    QTest::newRow("Celsius to Fahrenheit") << "radC2F" << "37" << "37.0º C = 98.6º F";
-    QTest::newRow("back to Fahrenheit to Celsius") << "radF2C" << "98.6" << "98.6º F = 37.0º C";
+    QTest::newRow("as started, Fahrenheit to Celsius") << ""
+                                                       << "212"
+                                                       << "212.0º F = 100.0º C";
+    QTest::newRow("Celsius to Fahrenheit") << "radC2F"
+                                           << "37"
+                                           << "37.0º C = 98.6º F";
+    QTest::newRow("back to Fahrenheit to Celsius") << "radF2C"
+                                                   << "98.6"
+                                                   << "98.6º F = 37.0º C";
   }
   void TemperatureFollowsTheRadioPair() {
     QFETCH(QString, click);
@@ -239,8 +245,8 @@ private slots:
     QTest::addColumn<int>("target");
     QTest::addColumn<QString>("pasted");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("overflow in a category chain")
-        << "AreaMeasure" << 8 << 5 << "1e4930" << "Floating point overflow.";
+    QTest::newRow("overflow in a category chain") << "AreaMeasure" << 8 << 5 << "1e4930"
+                                                  << "Floating point overflow.";
     QTest::newRow("overflow in Celsius to Fahrenheit") << "TempConv" << -1 << -1 << "9e4931"
                                                        << "Floating point overflow.";
   }

@@ -9,9 +9,9 @@
 
 #include "orvanta/app/message_boxes.h"
 
+using orvanta::app::CopyableMessageBox;
 using orvanta::app::MakeErrorBox;
 using orvanta::app::MakeInformationBox;
-using orvanta::app::CopyableMessageBox;
 
 class MessageBoxesTest : public QObject {
   Q_OBJECT
@@ -25,8 +25,10 @@ private slots:
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("title");
     QTest::addColumn<int>("icon");
-    QTest::newRow("information") << "information" << "Information" << int(QMessageBox::Information);
-    QTest::newRow("error") << "error" << "Orvanta" << int(QMessageBox::Critical);
+    QTest::newRow("information") << "information"
+                                 << "Information" << int(QMessageBox::Information);
+    QTest::newRow("error") << "error"
+                           << "Orvanta" << int(QMessageBox::Critical);
   }
 
   void Boxes() {

@@ -54,7 +54,7 @@ public:
   int HelpShown = 0;
   int AboutShown = 0;
   int SeparatorReads = 0;
-  std::function<void()> OnHelp;   // run inside ShowHelp, e.g. to throw
+  std::function<void()> OnHelp;  // run inside ShowHelp, e.g. to throw
   std::function<void()> OnAbout;
   // Shared, so that a window opened again with a copy of this recorder finds the same store.
   std::shared_ptr<QTemporaryDir> StoreFolder = std::make_shared<QTemporaryDir>();

@@ -61,8 +61,8 @@ private slots:
     QTest::newRow("value of another type")
         << "non-string-dword" << Positions{14, 3, 8, 0, -1, -1, -1, -1, -1, -1, -1, -1}
         << QStringList{"Invalid data type for 'Liquid Volume From'"} << false;
-    QTest::newRow("CR-only line ends") << "cr-only-line-ends" << Positions(12, 0) << QStringList{}
-                                       << true;
+    QTest::newRow("CR-only line ends")
+        << "cr-only-line-ends" << Positions(12, 0) << QStringList{} << true;
     QTest::newRow("UTF-16 export") << "export-utf16" << Positions(12, 0) << QStringList{} << true;
   }
   void StartsOnACorpusFile() {

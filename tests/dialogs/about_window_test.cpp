@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "orvanta/dialogs/about_settings.h"
-#include "orvanta/widgets/coalesced_timer.h"
 #include "orvanta/dialogs/orvanta_about.h"
 #include "orvanta/dialogs/random_generator.h"
+#include "orvanta/widgets/coalesced_timer.h"
 #include "window_control.h"
 
 using orvanta::dialogs::RandomBelow;
@@ -241,7 +241,8 @@ private slots:
     QCOMPARE(static_cast<int>(urls.size()), opened);
     if (opened > 0) {
       QCOMPARE(urls.front().toString(),
-               QStringLiteral("mailto:") + QString::fromUtf8(orvanta::dialogs::about_settings::kMailAddress));
+               QStringLiteral("mailto:") +
+                   QString::fromUtf8(orvanta::dialogs::about_settings::kMailAddress));
       QCOMPARE(urls.front().scheme(), QStringLiteral("mailto"));
     }
     QVERIFY(about->isVisible());
@@ -281,7 +282,8 @@ private slots:
       actions->doAction(QAccessibleActionInterface::pressAction());
       QCOMPARE(static_cast<int>(urls.size()), 1);
       QCOMPARE(urls.front().toString(),
-               QStringLiteral("mailto:") + QString::fromUtf8(orvanta::dialogs::about_settings::kMailAddress));
+               QStringLiteral("mailto:") +
+                   QString::fromUtf8(orvanta::dialogs::about_settings::kMailAddress));
       QVERIFY(about->isVisible());
     }
   }
@@ -312,10 +314,14 @@ private slots:
   void LabelsDrawInTheSubstituteFaces_data() {
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("family");
-    QTest::newRow("product name") << "Label5" << "URW Bookman";
-    QTest::newRow("e-mail") << "lblemail" << "URW Bookman";
-    QTest::newRow("version") << "Version" << "Liberation Sans";
-    QTest::newRow("copyright") << "Copyright" << "Liberation Sans";
+    QTest::newRow("product name") << "Label5"
+                                  << "URW Bookman";
+    QTest::newRow("e-mail") << "lblemail"
+                            << "URW Bookman";
+    QTest::newRow("version") << "Version"
+                             << "Liberation Sans";
+    QTest::newRow("copyright") << "Copyright"
+                               << "Liberation Sans";
   }
   void LabelsDrawInTheSubstituteFaces() {
     QFETCH(QString, label);

@@ -4,8 +4,8 @@
 #include <QString>
 
 #include "orvanta/dialogs/info_windows.h"
-#include "orvanta/widgets/look.h"
 #include "orvanta/dialogs/random_generator.h"
+#include "orvanta/widgets/look.h"
 
 int main(int argc, char** argv) {
   orvanta::dialogs::SeedRandomFromClock();

@@ -18,7 +18,8 @@ TEST(AllCells, EachGivesALineNamingBothUnits) {
     for (int from = 0; from < n; ++from) {
       for (int to = 0; to < n; ++to, ++cells) {
         const TFactorChain& cell = category->Table.Cell(from, to);
-        const auto line = BuildConversionReport(*category, from, to, "7.5", test_support::kPointComma);
+        const auto line =
+            BuildConversionReport(*category, from, to, "7.5", test_support::kPointComma);
         ASSERT_TRUE(line.has_value());
         const std::string where = std::string(category->Title) + ": " +
                                   std::string(category->Units[from]) + " to " +

@@ -43,7 +43,8 @@ TEST(Arithmetic, UnderflowAndInexactPassSilently) {
 }
 
 TEST(Arithmetic, RoundsToNearestWithSixtyFourBits) {
-  // 1 + 2^-64 lies halfway between 1 and its successor: ties to even gives 1; 1 + 3·2^-65 rounds up.
+  // 1 + 2^-64 lies halfway between 1 and its successor: ties to even gives 1; 1 + 3·2^-65 rounds
+  // up.
   const Extended half = 0x1p-64L;
   EXPECT_EQ(CheckedAdd(1.0L, half), 1.0L);
   EXPECT_EQ(CheckedAdd(1.0L, 3 * 0x1p-65L), 1.0L + 0x1p-63L);

@@ -67,12 +67,12 @@ TEST(ErrorBox, FullStopIsAddedAfterCharactersAboveThePoint) {
     const char* message;
     const char* shown;
   };
-  for (const Case& c : {Case{"Floating point overflow", "Floating point overflow."},
-                        Case{"Done.", "Done."}, Case{"Invalid data type for 'X'",
-                                                     "Invalid data type for 'X'"},
-                        Case{"Stop!", "Stop!"}, Case{"(see above)", "(see above)"},
-                        Case{"Failed to create key K", "Failed to create key K."},
-                        Case{"ends in a slash/", "ends in a slash/."}, Case{"", ""}}) {
+  for (const Case& c :
+       {Case{"Floating point overflow", "Floating point overflow."}, Case{"Done.", "Done."},
+        Case{"Invalid data type for 'X'", "Invalid data type for 'X'"}, Case{"Stop!", "Stop!"},
+        Case{"(see above)", "(see above)"},
+        Case{"Failed to create key K", "Failed to create key K."},
+        Case{"ends in a slash/", "ends in a slash/."}, Case{"", ""}}) {
     EXPECT_EQ(WithFullStop(c.message), c.shown) << c.message;
   }
 }

@@ -13,7 +13,9 @@ using test_support::LineCase;
 
 class CubicMeasureLines : public ::testing::TestWithParam<LineCase> {};
 
-TEST_P(CubicMeasureLines, AnswerLine) { test_support::ExpectAnswerLine(CubicMeasure(), GetParam()); }
+TEST_P(CubicMeasureLines, AnswerLine) {
+  test_support::ExpectAnswerLine(CubicMeasure(), GetParam());
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Cells, CubicMeasureLines,

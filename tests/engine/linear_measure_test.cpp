@@ -13,7 +13,9 @@ using test_support::LineCase;
 
 class LinearMeasureLines : public ::testing::TestWithParam<LineCase> {};
 
-TEST_P(LinearMeasureLines, AnswerLine) { test_support::ExpectAnswerLine(LinearMeasure(), GetParam()); }
+TEST_P(LinearMeasureLines, AnswerLine) {
+  test_support::ExpectAnswerLine(LinearMeasure(), GetParam());
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Cells, LinearMeasureLines,
@@ -45,8 +47,9 @@ TEST(LinearMeasure, YardsToYardsStillRejectsAValueThatIsNotANumber) {
   const int yards = FindUnit(LinearMeasure(), "Yards");
   ASSERT_GE(yards, 0);
   for (const char* text : {"", "abc", "1.5.2"}) {
-    EXPECT_THROW(BuildConversionReport(LinearMeasure(), yards, yards, text, test_support::kPointComma),
-                 EConvertError)
+    EXPECT_THROW(
+        BuildConversionReport(LinearMeasure(), yards, yards, text, test_support::kPointComma),
+        EConvertError)
         << "[" << text << "]";
   }
 }

@@ -13,7 +13,9 @@ using test_support::LineCase;
 
 class LiquidVolumeLines : public ::testing::TestWithParam<LineCase> {};
 
-TEST_P(LiquidVolumeLines, AnswerLine) { test_support::ExpectAnswerLine(LiquidVolume(), GetParam()); }
+TEST_P(LiquidVolumeLines, AnswerLine) {
+  test_support::ExpectAnswerLine(LiquidVolume(), GetParam());
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Cells, LiquidVolumeLines,

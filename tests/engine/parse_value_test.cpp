@@ -36,8 +36,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ParseCase{"-.", 0}, ParseCase{"00012.500", 12.5L}, ParseCase{"1e3", 1000},
                       ParseCase{"1E3", 1000}, ParseCase{"1e+3", 1000}, ParseCase{"1e-3", 0.001L},
                       ParseCase{"1e", 1}, ParseCase{"1e+", 1}, ParseCase{"1e-", 1},
-                      ParseCase{"1e499", 1e499L},
-                      ParseCase{"0.1", 0.1L}, ParseCase{"1234567890123456789", 1234567890123456789.0L},
+                      ParseCase{"1e499", 1e499L}, ParseCase{"0.1", 0.1L},
+                      ParseCase{"1234567890123456789", 1234567890123456789.0L},
                       ParseCase{"123456789.123456789", 123456789.123456789L}));
 
 class ParseRejects : public ::testing::TestWithParam<const char*> {};

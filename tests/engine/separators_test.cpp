@@ -1,10 +1,10 @@
 // The separators read from the user's locale, with their fall-backs.
 #include <gtest/gtest.h>
 
+#include <locale.h>
 #include <clocale>
 #include <cstdlib>
 #include <filesystem>
-#include <locale.h>
 #include <optional>
 #include <string>
 
@@ -56,8 +56,8 @@ protected:
     ASSERT_NE(mkdtemp(pattern), nullptr);
     folder_ = pattern;
     for (const char* name : {"fr_FR", "de_DE", "en_US"}) {
-      const std::string command = "localedef --no-archive -i " + std::string(name) +
-                                  " -f UTF-8 " + folder_ + "/" + name + ".UTF-8 2>/dev/null";
+      const std::string command = "localedef --no-archive -i " + std::string(name) + " -f UTF-8 " +
+                                  folder_ + "/" + name + ".UTF-8 2>/dev/null";
       ASSERT_EQ(std::system(command.c_str()), 0) << command;
     }
     setenv("LOCPATH", folder_.c_str(), 1);

@@ -42,8 +42,9 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"Centigrams", "Short cwts", "1000000",
                  "1,000,000.00000000000 Centigrams = 0.22046225000 Short cwts"},
         LineCase{"Grams", "Kilograms", ".", "0.00000000000 Grams = 0.00000000000 Kilograms"},
-        LineCase{"Drams (avoirdupois)", "Grains", "3", "3.00000000000 Drams (avoirdupois) = "
-                                                       "82.03125000000 Grains"}));
+        LineCase{"Drams (avoirdupois)", "Grains", "3",
+                 "3.00000000000 Drams (avoirdupois) = "
+                 "82.03125000000 Grains"}));
 
 TEST(Weights, LargeResultSwitchesToExponentFormWhileTheEchoStaysFixed) {
   const auto line = BuildConversionReport(Weights(), FindUnit(Weights(), "Tons, Metric"),

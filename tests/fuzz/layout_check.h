@@ -15,7 +15,9 @@ inline bool LayoutIsValid(std::string_view text, int precision, int decimals) {
   std::size_t i = 0;
   const bool negative = !text.empty() && text[0] == '-';
   if (negative) ++i;
-  auto digit = [&](std::size_t k) { return k < text.size() && std::isdigit(static_cast<unsigned char>(text[k])); };
+  auto digit = [&](std::size_t k) {
+    return k < text.size() && std::isdigit(static_cast<unsigned char>(text[k]));
+  };
   int significant = 0;
   bool nonzero = false;
   auto count = [&](char c) {
@@ -63,7 +65,9 @@ inline bool LayoutIsValid(std::string_view text, int precision, int decimals) {
   if (decimals == 0) {
     if (point != std::string_view::npos) return false;
   } else {
-    if (point == std::string_view::npos || text.size() - point - 1 != static_cast<std::size_t>(decimals)) return false;
+    if (point == std::string_view::npos ||
+        text.size() - point - 1 != static_cast<std::size_t>(decimals))
+      return false;
     for (std::size_t k = point + 1; k < text.size(); ++k) {
       if (!digit(k)) return false;
     }

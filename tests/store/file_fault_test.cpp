@@ -20,16 +20,16 @@
 #include <string>
 
 #include "fixed_lists.h"
-#include "orvanta/store/reg_ini_file.h"
 #include "orvanta/store/file_registry.h"
+#include "orvanta/store/reg_ini_file.h"
 #include "orvanta/store/selection_store.h"
 #include "temp_dir.h"
 
 namespace orvanta::store {
 namespace {
 
-using test_support::ReadFile;
 using test_support::FixedLists;
+using test_support::ReadFile;
 using test_support::TempDir;
 using test_support::WriteFile;
 
@@ -38,8 +38,9 @@ constexpr char kSetDataError[] = "Failed to set data for 'Weights From'";
 
 // A file holding all twelve values, each 1.
 std::string StoredText() {
-  std::string text = "REGEDIT4\n\n[HKEY_CURRENT_USER\\Orvanta.ini]\n\n"
-                     "[HKEY_CURRENT_USER\\Orvanta.ini\\Last Used Source and Dest]\n";
+  std::string text =
+      "REGEDIT4\n\n[HKEY_CURRENT_USER\\Orvanta.ini]\n\n"
+      "[HKEY_CURRENT_USER\\Orvanta.ini\\Last Used Source and Dest]\n";
   for (const auto name : kSelectionValueNames) text += "\"" + std::string(name) + "\"=\"1\"\n";
   return text + "\n";
 }
@@ -107,13 +108,13 @@ TEST_P(ReadOnlyDirectory, RefusesTheSaveAndKeepsTheFile) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ReadOnlyDirectory,
-    ::testing::Values(
-        ReadOnlyCase{"NoFile", std::nullopt, false, All(0), kCreateKeyError},
-        ReadOnlyCase{"FileWithoutLockFile", StoredText(), false, All(1), kSetDataError},
-        ReadOnlyCase{"FileWithLockFile", StoredText(), true, All(1), kSetDataError},
-        // It cannot be moved aside, so it is neither read nor replaced.
-        ReadOnlyCase{"UnparsableFile", std::string("not a registry file\n"), true, All(0),
-                     kCreateKeyError}),
+    ::testing::Values(ReadOnlyCase{"NoFile", std::nullopt, false, All(0), kCreateKeyError},
+                      ReadOnlyCase{"FileWithoutLockFile", StoredText(), false, All(1),
+                                   kSetDataError},
+                      ReadOnlyCase{"FileWithLockFile", StoredText(), true, All(1), kSetDataError},
+                      // It cannot be moved aside, so it is neither read nor replaced.
+                      ReadOnlyCase{"UnparsableFile", std::string("not a registry file\n"), true,
+                                   All(0), kCreateKeyError}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(FileFaults, DirectoryCannotBeMadeInAReadOnlyOne) {

@@ -7,18 +7,18 @@
 #include <cstdlib>
 #include <string>
 
-#include "orvanta/store/reg_ini_file.h"
-#include "orvanta/store/file_registry.h"
-#include "orvanta/store/selection_store.h"
 #include "fixed_lists.h"
+#include "orvanta/store/file_registry.h"
+#include "orvanta/store/reg_ini_file.h"
+#include "orvanta/store/selection_store.h"
 #include "reg_text_reader.h"
 #include "temp_dir.h"
 
 namespace orvanta::store {
 namespace {
 
-using test_support::ReadFile;
 using test_support::FixedLists;
+using test_support::ReadFile;
 using test_support::ReadRegText;
 using test_support::TempDir;
 using test_support::WriteFile;
@@ -108,19 +108,28 @@ INSTANTIATE_TEST_SUITE_P(
         FormCase{"EmptyString", MakeStringValue(""), "e", "\"e\"=\"\""},
         FormCase{"StringWithLineEnd", MakeStringValue("a\nb"), "s", "\"s\"=hex(1):61,0a,62,00"},
         FormCase{"StringWithoutZero", {T::String, Bytes("ab")}, "s", "\"s\"=hex(1):61,62"},
-        FormCase{"StringWithInnerZero", {T::String, Bytes(std::string_view("a\0b\0", 4))}, "s",
+        FormCase{"StringWithInnerZero",
+                 {T::String, Bytes(std::string_view("a\0b\0", 4))},
+                 "s",
                  "\"s\"=hex(1):61,00,62,00"},
         FormCase{"NoData", {T::String, {}}, "s", "\"s\"=hex(1):"},
         FormCase{"DWord", {T::DWord, {0x78, 0x56, 0x34, 0x12}}, "d", "\"d\"=dword:12345678"},
         FormCase{"ShortDWord", {T::DWord, {1, 2}}, "d", "\"d\"=hex(4):01,02"},
         FormCase{"Binary", {T::Binary, {0, 0xff}}, "b", "\"b\"=hex:00,ff"},
-        FormCase{"ExpandString", {T::ExpandString, Bytes(std::string_view("%P%\0", 4))}, "x",
+        FormCase{"ExpandString",
+                 {T::ExpandString, Bytes(std::string_view("%P%\0", 4))},
+                 "x",
                  "\"x\"=hex(2):25,50,25,00"},
-        FormCase{"QWord", {T::QWord, {1, 0, 0, 0, 0, 0, 0, 0}}, "q",
+        FormCase{"QWord",
+                 {T::QWord, {1, 0, 0, 0, 0, 0, 0, 0}},
+                 "q",
                  "\"q\"=hex(b):01,00,00,00,00,00,00,00"},
         FormCase{"LargeType", {static_cast<T>(0xabcdef12u), {7}}, "t", "\"t\"=hex(abcdef12):07"},
-        FormCase{"LongDataWraps", {T::Binary, Bytes(kLong)}, "long",
-                 "\"long\"=hex:78,78,78,78,78,78,78,78,78,78,78,78,78,78,78,78,78,78,78,78,78,78,\\"}),
+        FormCase{
+            "LongDataWraps",
+            {T::Binary, Bytes(kLong)},
+            "long",
+            "\"long\"=hex:78,78,78,78,78,78,78,78,78,78,78,78,78,78,78,78,78,78,78,78,78,78,\\"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(RegistryFile, ReadsWhatAUserOrAnExportMayWrite) {
@@ -242,7 +251,8 @@ TEST_P(Unparsable, IsMovedAsideAndReplacedByAFreshFile) {
   EXPECT_EQ(ReadFile(dir_ / aside[0]), text);
 }
 
-const std::string kHead = "REGEDIT4\n\n[HKEY_CURRENT_USER\\Orvanta.ini\\Last Used Source and Dest]\n";
+const std::string kHead =
+    "REGEDIT4\n\n[HKEY_CURRENT_USER\\Orvanta.ini\\Last Used Source and Dest]\n";
 INSTANTIATE_TEST_SUITE_P(
     Texts, Unparsable,
     ::testing::Values(
@@ -299,7 +309,7 @@ TEST_F(RegistryFile, MakesMissingDirectoriesPrivateAndKeepsAFilesMode) {
   const auto nested = dir_ / "config" / "orvanta" / "orvanta.reg";
   FileRegistry registry(nested);
   ASSERT_TRUE(registry.CreateKey("Orvanta.ini"));
-  struct stat st{};
+  struct stat st {};
   ASSERT_EQ(::stat(nested.parent_path().c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 07777, 0700u);
   ASSERT_EQ(::stat(nested.c_str(), &st), 0);

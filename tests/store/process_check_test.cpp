@@ -25,14 +25,15 @@ extern char** environ;
 namespace orvanta::store {
 namespace {
 
+using test_support::FixedLists;
 using test_support::ReadFile;
 using test_support::ReadRegText;
-using test_support::FixedLists;
 using test_support::TempDir;
 using test_support::WriteFile;
 using Positions = std::array<int, kSelectionCount>;
 
-constexpr std::string_view kSectionKey = "HKEY_CURRENT_USER\\Orvanta.ini\\Last Used Source and Dest";
+constexpr std::string_view kSectionKey =
+    "HKEY_CURRENT_USER\\Orvanta.ini\\Last Used Source and Dest";
 
 class Writer {
 public:

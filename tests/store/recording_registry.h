@@ -40,8 +40,7 @@ public:
     if (!Pass({Call::QueryValue, std::string(path), std::string(name)})) return std::nullopt;
     return inner_.QueryValue(path, name);
   }
-  bool SetValue(std::string_view path, std::string_view name,
-                const RegistryValue& value) override {
+  bool SetValue(std::string_view path, std::string_view name, const RegistryValue& value) override {
     return Pass({Call::SetValue, std::string(path), std::string(name)}) &&
            inner_.SetValue(path, name, value);
   }

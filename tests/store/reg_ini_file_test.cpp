@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "orvanta/store/reg_ini_file.h"
 #include "orvanta/store/file_registry.h"
+#include "orvanta/store/reg_ini_file.h"
 #include "recording_registry.h"
 #include "reg_text_reader.h"
 #include "temp_dir.h"
@@ -73,11 +73,12 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"BlanksOnly", "  ", std::nullopt}, TextCase{"SignOnly", "-", std::nullopt},
         TextCase{"TwoSigns", "+-1", std::nullopt}, TextCase{"BlankAfterSign", "- 1", std::nullopt},
         TextCase{"Decimals", "1.5", std::nullopt}, TextCase{"Exponent", "1e3", std::nullopt},
-        TextCase{"Largest", "2147483647", kMax}, TextCase{"AboveLargest", "2147483648", std::nullopt},
+        TextCase{"Largest", "2147483647", kMax},
+        TextCase{"AboveLargest", "2147483648", std::nullopt},
         TextCase{"FarAbove", "99999999999999999999", std::nullopt},
         TextCase{"Smallest", "-2147483648", kMin},
-        TextCase{"BelowSmallest", "-2147483649", std::nullopt},
-        TextCase{"Dollar", "$1F", 31}, TextCase{"LowerX", "x1f", 31}, TextCase{"UpperX", "X1F", 31},
+        TextCase{"BelowSmallest", "-2147483649", std::nullopt}, TextCase{"Dollar", "$1F", 31},
+        TextCase{"LowerX", "x1f", 31}, TextCase{"UpperX", "X1F", 31},
         TextCase{"ZeroLowerX", "0x1F", 31}, TextCase{"ZeroUpperX", "0X1f", 31},
         TextCase{"SignedHex", "-$10", -16}, TextCase{"BlankThenHex", " 0x10", 16},
         TextCase{"HexPrefixOnly", "0x", std::nullopt}, TextCase{"DollarOnly", "$", std::nullopt},
@@ -125,15 +126,22 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TypeCase{"String", {T::String, Bytes(std::string_view("12\0", 3))}, 12},
         TypeCase{"StringWithoutZero", {T::String, Bytes("12")}, 12},
-        TypeCase{"StringUpToFirstZero", {T::String, Bytes(std::string_view("5\0" "9\0", 4))}, 5},
+        TypeCase{"StringUpToFirstZero",
+                 {T::String, Bytes(std::string_view("5\0"
+                                                    "9\0",
+                                                    4))},
+                 5},
         TypeCase{"EmptyString", {T::String, {}}, std::nullopt},
         TypeCase{"ExpandString", {T::ExpandString, Bytes(std::string_view("8\0", 2))}, 8},
-        TypeCase{"ExpandStringNotExpanded", {T::ExpandString, Bytes(std::string_view("%N%\0", 4))},
+        TypeCase{"ExpandStringNotExpanded",
+                 {T::ExpandString, Bytes(std::string_view("%N%\0", 4))},
                  std::nullopt},
         TypeCase{"DWord", {T::DWord, {3, 0, 0, 0}}, std::nullopt, true},
         TypeCase{"Binary", {T::Binary, Bytes("3")}, std::nullopt, true},
-        TypeCase{"MultiString", {T::MultiString, Bytes(std::string_view("3\0\0", 3))},
-                 std::nullopt, true},
+        TypeCase{"MultiString",
+                 {T::MultiString, Bytes(std::string_view("3\0\0", 3))},
+                 std::nullopt,
+                 true},
         TypeCase{"QWord", {T::QWord, {3, 0, 0, 0, 0, 0, 0, 0}}, std::nullopt, true},
         TypeCase{"NoneWithData", {T::None, Bytes("3")}, std::nullopt, true},
         TypeCase{"UnknownType", {static_cast<T>(0x20), Bytes("3")}, std::nullopt, true},

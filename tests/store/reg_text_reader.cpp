@@ -19,7 +19,8 @@ const std::regex kKeyLine(R"re(^\[([^\]\r\n]+)\]$)re");
 const std::regex kValueLine(R"re(^(@|"((?:[^"\\]|\\[\\"])*)")=(.*)$)re");
 const std::regex kStringData(R"re(^"((?:[^"\\]|\\[\\"])*)"$)re");
 const std::regex kDwordData(R"re(^dword:([0-9a-f]{8})$)re");
-const std::regex kHexData(R"re(^hex(?:\(([0-9a-f]{1,8})\))?:((?:[0-9a-f]{2},)*(?:[0-9a-f]{2})?)(\\?)$)re");
+const std::regex kHexData(
+    R"re(^hex(?:\(([0-9a-f]{1,8})\))?:((?:[0-9a-f]{2},)*(?:[0-9a-f]{2})?)(\\?)$)re");
 const std::regex kHexList(R"re(^(?:(?:[0-9a-f]{2},)*[0-9a-f]{2})?$)re");
 const std::regex kHexContinuation(R"re(^  ((?:[0-9a-f]{2},)*(?:[0-9a-f]{2})?)(\\?)$)re");
 
@@ -113,7 +114,8 @@ std::optional<ParsedFile> ReadRegText(std::string_view text, std::string* error)
         value.Data.push_back(static_cast<std::uint8_t>(v >> shift));
       }
     } else if (std::regex_match(data, m, kHexData)) {
-      value.Type = m[1].matched ? static_cast<std::uint32_t>(std::stoul(m[1].str(), nullptr, 16)) : 3;
+      value.Type =
+          m[1].matched ? static_cast<std::uint32_t>(std::stoul(m[1].str(), nullptr, 16)) : 3;
       // The pieces of continued data form one list: "01,\" then "  02" is 01,02, while "01,\"
       // then an empty piece ends with a comma.
       std::string list = m[2].str();

@@ -13,8 +13,8 @@
 namespace orvanta::store::test_support {
 
 struct ParsedValue {
-  std::string Name;         // "" for the default value, written "@"
-  std::uint32_t Type = 0;   // 1 for a quoted string, 4 for dword:, 3 for hex:, N for hex(N):
+  std::string Name;                // "" for the default value, written "@"
+  std::uint32_t Type = 0;          // 1 for a quoted string, 4 for dword:, 3 for hex:, N for hex(N):
   std::vector<std::uint8_t> Data;  // a quoted string's text with its terminating zero byte
   std::string Text() const;        // the data up to the first zero byte
 };

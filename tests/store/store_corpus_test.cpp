@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "fixed_lists.h"
-#include "orvanta/store/reg_ini_file.h"
 #include "orvanta/store/file_registry.h"
+#include "orvanta/store/reg_ini_file.h"
 #include "orvanta/store/selection_store.h"
 #include "reg_text_reader.h"
 #include "temp_dir.h"
@@ -25,9 +25,9 @@
 namespace orvanta::store {
 namespace {
 
+using test_support::FixedLists;
 using test_support::ReadFile;
 using test_support::ReadRegText;
-using test_support::FixedLists;
 using test_support::TempDir;
 using test_support::WriteFile;
 using Positions = std::array<int, kSelectionCount>;

@@ -12,8 +12,8 @@
 #include <string>
 
 #include "fixed_lists.h"
-#include "orvanta/store/reg_ini_file.h"
 #include "orvanta/store/file_registry.h"
+#include "orvanta/store/reg_ini_file.h"
 #include "orvanta/store/selection_store.h"
 
 int main(int argc, char** argv) {

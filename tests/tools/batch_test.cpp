@@ -49,7 +49,8 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"TypedResultEchoesTheText", "Linear Measure\tYards\tYards\t 12.",
                  "12.00000000000 Yards =  12.  Yards", true},
         LineCase{"Temperature", "Temperature\tF2C\t212", "212.0\u00BA F = 100.0\u00BA C", true},
-        LineCase{"TemperatureOtherWay", "temperature\tc2f\t37", "37.0\u00BA C = 98.6\u00BA F", true},
+        LineCase{"TemperatureOtherWay", "temperature\tc2f\t37", "37.0\u00BA C = 98.6\u00BA F",
+                 true},
         LineCase{"EmptyValue", "Weights\tGrams\tKilograms\t", "!entry", true},
         LineCase{"CarriageReturnStays", "Weights\tGrams\tKilograms\t1\r", "!entry", true},
         LineCase{"NoTarget", "Weights\tGrams\t-1\t", "!none", true},
@@ -111,7 +112,8 @@ TEST(BatchStream, OneAnswerPerLineWhateverTheChunking) {
       "Weights\tGrams\tKilograms\t250\nbad\nTemperature\tF2C\t212\nWeights\t0\t-1\t1";
   const std::string expected =
       "250.00000000000 Grams = 0.25000000000 Kilograms\n"
-      "!bad expected CATEGORY<TAB>SOURCE<TAB>TARGET<TAB>VALUE or Temperature<TAB>F2C|C2F<TAB>VALUE\n"
+      "!bad expected CATEGORY<TAB>SOURCE<TAB>TARGET<TAB>VALUE or "
+      "Temperature<TAB>F2C|C2F<TAB>VALUE\n"
       "212.0\u00BA F = 100.0\u00BA C\n!none\n";
   for (std::size_t piece : {std::size_t{1}, std::size_t{7}, input.size()}) {
     BatchCounts counts;
@@ -135,7 +137,8 @@ TEST(BatchStream, CarriageReturnOnlyBeforeLineFeedEndsTheLine) {
   const std::string expected =
       "250.00000000000 Grams = 0.25000000000 Kilograms\n"
       "212.0\u00BA F = 100.0\u00BA C\n"
-      "!bad expected CATEGORY<TAB>SOURCE<TAB>TARGET<TAB>VALUE or Temperature<TAB>F2C|C2F<TAB>VALUE\n"
+      "!bad expected CATEGORY<TAB>SOURCE<TAB>TARGET<TAB>VALUE or "
+      "Temperature<TAB>F2C|C2F<TAB>VALUE\n"
       "!entry\n!entry\n"
       "250.00000000000 Grams = 0.25000000000 Kilograms\n"
       "!entry\n";

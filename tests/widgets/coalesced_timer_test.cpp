@@ -19,14 +19,14 @@ private slots:
     QTest::addColumn<int>("interval");
     QTest::addColumn<std::vector<qint64>>("wakeups");  // clock at each wakeup, from 0 at start
     QTest::addColumn<std::vector<int>>("ticks");       // ticks delivered at each wakeup
-    QTest::newRow("1 ms, regular wakeups") << 1 << std::vector<qint64>{16, 32, 48}
-                                          << std::vector<int>{16, 16, 16};
-    QTest::newRow("1 ms, uneven wakeups") << 1 << std::vector<qint64>{17, 31, 31, 50}
-                                          << std::vector<int>{17, 14, 0, 19};
-    QTest::newRow("7 ms, remainders carried") << 7 << std::vector<qint64>{16, 32, 48}
-                                              << std::vector<int>{2, 2, 2};
-    QTest::newRow("1 ms, after a stall") << 1 << std::vector<qint64>{16, 5016, 5032}
-                                         << std::vector<int>{16, 1000, 16};
+    QTest::newRow("1 ms, regular wakeups")
+        << 1 << std::vector<qint64>{16, 32, 48} << std::vector<int>{16, 16, 16};
+    QTest::newRow("1 ms, uneven wakeups")
+        << 1 << std::vector<qint64>{17, 31, 31, 50} << std::vector<int>{17, 14, 0, 19};
+    QTest::newRow("7 ms, remainders carried")
+        << 7 << std::vector<qint64>{16, 32, 48} << std::vector<int>{2, 2, 2};
+    QTest::newRow("1 ms, after a stall")
+        << 1 << std::vector<qint64>{16, 5016, 5032} << std::vector<int>{16, 1000, 16};
   }
   void WakeupDeliversEveryTickDue() {
     QFETCH(int, interval);

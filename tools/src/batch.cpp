@@ -44,8 +44,9 @@ bool AnswerBatchLine(std::string_view line, const engine::Separators& separators
   bool wellFormed = NextField(rest, request.Category) && NextField(rest, request.Source);
   if (wellFormed && !IsTemperature(request.Category)) wellFormed = NextField(rest, request.Target);
   if (!wellFormed) {
-    out += "!bad expected CATEGORY<TAB>SOURCE<TAB>TARGET<TAB>VALUE or "
-           "Temperature<TAB>F2C|C2F<TAB>VALUE\n";
+    out +=
+        "!bad expected CATEGORY<TAB>SOURCE<TAB>TARGET<TAB>VALUE or "
+        "Temperature<TAB>F2C|C2F<TAB>VALUE\n";
     return false;
   }
   request.Value = rest;

@@ -129,7 +129,8 @@ std::string ListOfNames() {
     out += category->Title;
     out += '\n';
     for (std::size_t i = 0; i < category->Units.size(); ++i) {
-      out += (i < 10 ? "   " : "  ") + std::to_string(i) + "  " + std::string(category->Units[i]) + '\n';
+      out += (i < 10 ? "   " : "  ") + std::to_string(i) + "  " + std::string(category->Units[i]) +
+             '\n';
     }
   }
   out += kTemperatureTitle;

@@ -62,8 +62,9 @@ std::string SeparatorProblem(const engine::Separators& separators, SeparatorOrig
     } else if (!origin.DecimalGiven && origin.GroupGiven) {
       message += ", the locale's decimal separator; give another with --decimal-separator";
     } else if (!origin.DecimalGiven && !origin.GroupGiven) {
-      message += " as the locale has them; give others with --decimal-separator and "
-                 "--group-separator";
+      message +=
+          " as the locale has them; give others with --decimal-separator and "
+          "--group-separator";
     }
     return message;
   }

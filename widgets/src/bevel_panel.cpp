@@ -39,7 +39,7 @@ BevelPanel::BevelPanel(QWidget* parent) : QWidget(parent) {
 void BevelPanel::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);
   painter.fillRect(rect(), Silver);
-  DrawBevel(painter, rect(), BevelShadow, BevelHighlight);                     // outer, lowered
+  DrawBevel(painter, rect(), BevelShadow, BevelHighlight);                         // outer, lowered
   DrawBevel(painter, rect().adjusted(1, 1, -1, -1), BevelHighlight, BevelShadow);  // inner, raised
 }
 

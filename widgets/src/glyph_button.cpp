@@ -52,8 +52,8 @@ void GlyphButton::paintEvent(QPaintEvent* /*event*/) {
 
   const QRect captionRoom(kGlyphMargin + glyphWidth + shiftX, shiftY,
                           width() - kGlyphMargin - glyphWidth, height());
-  painter.drawItemText(captionRoom, Qt::AlignCenter | Qt::TextShowMnemonic, palette(),
-                       isEnabled(), text(), QPalette::ButtonText);
+  painter.drawItemText(captionRoom, Qt::AlignCenter | Qt::TextShowMnemonic, palette(), isEnabled(),
+                       text(), QPalette::ButtonText);
 
   if (hasFocus()) {
     QStyleOptionFocusRect focus;

@@ -72,9 +72,7 @@ struct TFactorChain {
 // default cell.
 constexpr TFactorChain Value() { return {}; }
 constexpr TFactorChain Chain(TFactorStep first) { return {{first, TFactorStep{}}, 1}; }
-constexpr TFactorChain Chain(TFactorStep first, TFactorStep second) {
-  return {{first, second}, 2};
-}
+constexpr TFactorChain Chain(TFactorStep first, TFactorStep second) { return {{first, second}, 2}; }
 
 // N × N cells, indexed by source index, then target index.
 class TConversionTable {

@@ -46,8 +46,7 @@ public:
   // Opens the key, creating it (and the keys above it) when missing; false when neither works.
   virtual bool CreateKey(std::string_view path) = 0;
   // The value, or nothing when the key or the value does not exist or cannot be read.
-  virtual std::optional<RegistryValue> QueryValue(std::string_view path,
-                                                  std::string_view name) = 0;
+  virtual std::optional<RegistryValue> QueryValue(std::string_view path, std::string_view name) = 0;
   // Sets the value, replacing any earlier one of that name whatever its type; false when the
   // store refuses (the key is missing, the name cannot be stored, the write fails).
   virtual bool SetValue(std::string_view path, std::string_view name,
@@ -57,7 +56,6 @@ public:
 // The current user's registry: the Windows registry on Windows, which has no file and ignores
 // registryFile; the per-user file at registryFile elsewhere (an empty path: a store that holds
 // nothing and refuses every change).
-std::unique_ptr<RegistryBackend> OpenCurrentUserRegistry(
-    const std::filesystem::path& registryFile);
+std::unique_ptr<RegistryBackend> OpenCurrentUserRegistry(const std::filesystem::path& registryFile);
 
 }  // namespace orvanta::store

@@ -14,8 +14,7 @@ public:
   bool OpenKey(std::string_view path) override;
   bool CreateKey(std::string_view path) override;
   std::optional<RegistryValue> QueryValue(std::string_view path, std::string_view name) override;
-  bool SetValue(std::string_view path, std::string_view name,
-                const RegistryValue& value) override;
+  bool SetValue(std::string_view path, std::string_view name, const RegistryValue& value) override;
 };
 
 }  // namespace orvanta::store

@@ -13,8 +13,7 @@ namespace orvanta::convert {
 // Temperature<TAB>F2C|C2F<TAB>VALUE, VALUE being the rest of the line. Appends the answer
 // line, "!entry", "!none", "!error <message>" or "!bad <reason>", and a newline. Returns false
 // for a line that was not understood (!bad).
-bool AnswerBatchLine(std::string_view line, const engine::Separators& separators,
-                     std::string& out);
+bool AnswerBatchLine(std::string_view line, const engine::Separators& separators, std::string& out);
 
 // Input is read in blocks of this size, so a line end can be split between two reads.
 inline constexpr std::size_t kBatchReadBlock = std::size_t{1} << 20;
