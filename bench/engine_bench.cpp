@@ -40,7 +40,7 @@ void BM_FormatValue_18_11(benchmark::State& state) {
   std::string out;
   for (auto _ : state) {
     out.clear();
-    AppendFormattedValue(out, value, CategoryFormat, kSeparators);
+    AppendFormattedValue(out, value, kCategoryFormat, kSeparators);
     benchmark::DoNotOptimize(out.data());
   }
 }

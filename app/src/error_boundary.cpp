@@ -17,7 +17,7 @@ QString CurrentErrorText() {
 
 OrvantaApplication::OrvantaApplication(int& argc, char** argv, WindowServices& services)
     : QApplication(argc, argv), services_(services) {
-  setApplicationName(QString::fromLatin1(ApplicationTitle));
+  setApplicationName(QString::fromLatin1(kApplicationTitle));
 }
 
 bool OrvantaApplication::notify(QObject* receiver, QEvent* event) {

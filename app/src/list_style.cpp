@@ -15,7 +15,7 @@ constexpr int kFrame = 2;
 
 }  // namespace
 
-ListStyle::ListStyle() : QProxyStyle(QString::fromLatin1(widgets::LayoutStyle)) {}
+ListStyle::ListStyle() : QProxyStyle(QString::fromLatin1(widgets::kLayoutStyle)) {}
 
 QRect ListStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option,
                                 SubControl subControl, const QWidget* widget) const {

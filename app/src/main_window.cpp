@@ -27,7 +27,7 @@ TfrmOrvantaMain::TfrmOrvantaMain(WindowServices& services, QWidget* parent)
   controls_ = BuildMainWindowLayout(*this);
 
   // The convert handlers in pane order.
-  constexpr ClickHandler paneHandlers[PaneCount] = {
+  constexpr ClickHandler paneHandlers[kPaneCount] = {
       &TfrmOrvantaMain::btnWeightsClick,      &TfrmOrvantaMain::btnLinearMeasureClick,
       &TfrmOrvantaMain::btnLiquidVolumeClick, &TfrmOrvantaMain::btnAreaMeasureClick,
       &TfrmOrvantaMain::btnDryVolumeClick,    &TfrmOrvantaMain::btnCubicMeasureClick};
@@ -37,7 +37,7 @@ TfrmOrvantaMain::TfrmOrvantaMain(WindowServices& services, QWidget* parent)
         RunGuarded(services_, this, [&] { edtWeightsKeyPress(sender, key); });
       },
       this);
-  for (std::size_t i = 0; i < PaneCount; ++i) {
+  for (std::size_t i = 0; i < kPaneCount; ++i) {
     const CategoryPane& pane = controls_.Panes[i];
     WireClick(pane.ConvertButton, paneHandlers[i]);
     keyPressFilter_->Watch(pane.ValueField);
@@ -63,9 +63,9 @@ TfrmOrvantaMain::TfrmOrvantaMain(WindowServices& services, QWidget* parent)
 
 TfrmOrvantaMain::~TfrmOrvantaMain() = default;
 
-std::array<QComboBox*, 2 * PaneCount> TfrmOrvantaMain::SelectionLists() const {
-  std::array<QComboBox*, 2 * PaneCount> lists{};
-  for (std::size_t i = 0; i < PaneCount; ++i) {
+std::array<QComboBox*, 2 * kPaneCount> TfrmOrvantaMain::SelectionLists() const {
+  std::array<QComboBox*, 2 * kPaneCount> lists{};
+  for (std::size_t i = 0; i < kPaneCount; ++i) {
     lists[2 * i] = controls_.Panes[i].SourceList;
     lists[2 * i + 1] = controls_.Panes[i].TargetList;
   }
@@ -98,7 +98,7 @@ void TfrmOrvantaMain::FormCreate(QObject*) {
   RestoreSelections();
   setFixedSize(size());
   QFont windowFont = font();
-  windowFont.setFamilies({QString::fromLatin1(widgets::WindowFace)});
+  windowFont.setFamilies({QString::fromLatin1(widgets::kWindowFace)});
   setFont(windowFont);
   // Qt scales the layout on denser screens by itself and shows no scroll bars on a plain
   // widget, so there is nothing to switch for either.

@@ -22,11 +22,11 @@
 
 namespace orvanta::app {
 
-using widgets::LayoutFace;
+using widgets::kLayoutFace;
+using widgets::kNavy;
+using widgets::kPurple;
+using widgets::kSilver;
 using widgets::LayoutFont;
-using widgets::Navy;
-using widgets::Purple;
-using widgets::Silver;
 
 namespace {
 
@@ -44,7 +44,7 @@ struct PaneLayout {
 // In tab order; each pane takes four stops: source list, target list, value field, button.
 // One pane a row, laid out by hand so that its positions read against one another.
 // clang-format off
-const PaneLayout kPanes[PaneCount] = {
+const PaneLayout kPanes[kPaneCount] = {
     {engine::Weights, "Convert &Weight", 1, 7, 8, 9, {10, 12}, {10, 31}, {146, 31}, {10, 47},
      {146, 47}, {12, 70}, {10, 84}, {136, 80, 141, 29}},
     {engine::LinearMeasure, "Convert &Linear Measure", 4, 23, 24, 10, {303, 12}, {303, 32},
@@ -105,7 +105,7 @@ QComboBox* MakeList(QWidget& window, const QString& name, const engine::TMeasure
     list->addItem(QString::fromUtf8(unit.data(), static_cast<qsizetype>(unit.size())));
   }
   list->setCurrentIndex(-1);  // as laid out, no entry is selected until the stored ones are
-  list->setMaxVisibleItems(VisibleListEntries);
+  list->setMaxVisibleItems(kVisibleListEntries);
   list->view()->setTextElideMode(Qt::ElideNone);
   list->setGeometry(QRect(at, kListSize));
   list->setAccessibleName(accessibleName);
@@ -140,7 +140,7 @@ QPushButton* MakeButton(QWidget& window, const QString& name, const char* captio
 QPushButton* MakeColouredButton(QWidget& window, const QString& name, const char* caption,
                                 QRect geometry, const QColor& colour) {
   QPushButton* button = MakeButton(window, name, caption, geometry);
-  button->setFont(LayoutFont(LayoutFace, 11, true));
+  button->setFont(LayoutFont(kLayoutFace, 11, true));
   SetColour(button, QPalette::ButtonText, colour);
   return button;
 }
@@ -149,8 +149,8 @@ QRadioButton* MakeRadio(QWidget& window, const char* name, const char* caption, 
   auto* radio = new QRadioButton(QString::fromLatin1(caption), &window);
   radio->setObjectName(QString::fromLatin1(name));
   radio->setGeometry(geometry);
-  radio->setFont(LayoutFont(LayoutFace, 11, true));
-  SetColour(radio, QPalette::WindowText, Purple);
+  radio->setFont(LayoutFont(kLayoutFace, 11, true));
+  SetColour(radio, QPalette::WindowText, kPurple);
   radio->setAccessibleName(QStringLiteral("Temperature, ") + QString::fromLatin1(caption));
   return radio;
 }
@@ -160,7 +160,7 @@ QIcon QuestionGlyph() {
   QPixmap pixmap(16, 16);
   pixmap.fill(Qt::transparent);
   QPainter painter(&pixmap);
-  QFont font = LayoutFont(LayoutFace, 15, true);
+  QFont font = LayoutFont(kLayoutFace, 15, true);
   painter.setFont(font);
   painter.setPen(QColor(0, 0, 160));
   painter.drawText(pixmap.rect(), Qt::AlignCenter, QStringLiteral("?"));
@@ -195,33 +195,33 @@ QAccessibleInterface* BevelAccessible(const QString& className, QObject* object)
 
 void Bevel::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  widgets::DrawBevel(painter, rect(), widgets::BevelShadow, widgets::BevelHighlight);  // sunken
+  widgets::DrawBevel(painter, rect(), widgets::kBevelShadow, widgets::kBevelHighlight);  // sunken
 }
 
 MainWindowControls BuildMainWindowLayout(QWidget& window) {
   window.setObjectName(QStringLiteral("frmOrvantaMain"));
-  window.setWindowTitle(QString::fromLatin1(ApplicationTitle));
+  window.setWindowTitle(QString::fromLatin1(kApplicationTitle));
   // A dialog frame: title bar, system menu and close box; no minimise or maximise box.
   window.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-  window.resize(ClientWidth, ClientHeight);
+  window.resize(kClientWidth, kClientHeight);
   window.setAutoFillBackground(true);
   window.setPalette(widgets::LayoutPalette());
-  SetColour(&window, QPalette::Window, Silver);
-  window.setFont(LayoutFont(LayoutFace, 11, false));
-  window.setAccessibleName(QString::fromLatin1(ApplicationTitle));
+  SetColour(&window, QPalette::Window, kSilver);
+  window.setFont(LayoutFont(kLayoutFace, 11, false));
+  window.setAccessibleName(QString::fromLatin1(kApplicationTitle));
 
   MainWindowControls controls;
   std::vector<QWidget*> tabOrder;
 
-  for (std::size_t i = 0; i < PaneCount; ++i) {
+  for (std::size_t i = 0; i < kPaneCount; ++i) {
     const PaneLayout& layout = kPanes[i];
     const engine::TMeasureCategory& category = layout.Category();
     const QString title = Title(category);
     CategoryPane& pane = controls.Panes[i];
     pane.Category = &category;
     pane.Title = MakePaneLabel(window, layout.TitleLabel, title, layout.Title,
-                               LayoutFont(LayoutFace, 16, true), Navy, nullptr);
+                               LayoutFont(kLayoutFace, 16, true), kNavy, nullptr);
     // Each head labels the control under it; a screen reader names the control after it.
     pane.SourceList = MakeList(window, Name("cbx", category, "From"), category, layout.SourceList,
                                title + QStringLiteral(", convert from"));
@@ -229,16 +229,16 @@ MainWindowControls BuildMainWindowLayout(QWidget& window) {
                                title + QStringLiteral(", convert to"));
     pane.ValueField =
         MakeField(window, Name("edt", category, ""), QRect(layout.ValueField, kFieldSize),
-                  ValueFieldMaxLength, title + QStringLiteral(", value to convert"));
-    const QFont head = LayoutFont(LayoutFace, 11, true);
+                  kValueFieldMaxLength, title + QStringLiteral(", value to convert"));
+    const QFont head = LayoutFont(kLayoutFace, 11, true);
     pane.ConvertHead = MakePaneLabel(window, layout.ConvertLabel, QStringLiteral("Convert:"),
-                                     layout.ConvertHead, head, Purple, pane.SourceList);
+                                     layout.ConvertHead, head, kPurple, pane.SourceList);
     pane.ToHead = MakePaneLabel(window, layout.ToLabel, QStringLiteral("To:"), layout.ToHead, head,
-                                Purple, pane.TargetList);
+                                kPurple, pane.TargetList);
     pane.ValueHead = MakePaneLabel(window, layout.ValueLabel, QStringLiteral("Value to convert:"),
                                    layout.ValueHead, head, Qt::black, pane.ValueField);
     pane.ConvertButton =
-        MakeColouredButton(window, Name("btn", category, ""), layout.Caption, layout.Button, Navy);
+        MakeColouredButton(window, Name("btn", category, ""), layout.Caption, layout.Button, kNavy);
     tabOrder.insert(tabOrder.end(),
                     {pane.SourceList, pane.TargetList, pane.ValueField, pane.ConvertButton});
   }
@@ -256,13 +256,13 @@ MainWindowControls BuildMainWindowLayout(QWidget& window) {
   controls.radC2F = MakeRadio(window, "radC2F", "Celsius to Fahrenheit", {0, 381, 137, 17});
   controls.edtTempConv =
       MakeField(window, QStringLiteral("edtTempConv"), {136, 370, 49, 22},
-                TemperatureFieldMaxLength, QStringLiteral("Temperature, value to convert"));
+                kTemperatureFieldMaxLength, QStringLiteral("Temperature, value to convert"));
   controls.btnTempConv = MakeColouredButton(window, QStringLiteral("btnTempConv"), "Con&vert Temp",
-                                            {188, 368, 93, 29}, Navy);
+                                            {188, 368, 93, 29}, kNavy);
   controls.btnHelp = MakeButton(window, QStringLiteral("btnHelp"), "&Help", {296, 365, 89, 33});
   controls.btnHelp->setIcon(QuestionGlyph());
   controls.btnAbout =
-      MakeColouredButton(window, QStringLiteral("btnAbout"), "&About", {388, 365, 89, 33}, Purple);
+      MakeColouredButton(window, QStringLiteral("btnAbout"), "&About", {388, 365, 89, 33}, kPurple);
   controls.btnClose = MakeButton(window, QStringLiteral("btnClose"), "&Close", {480, 365, 89, 33});
   controls.btnClose->setIcon(DoorGlyph());
   tabOrder.insert(tabOrder.end(),

@@ -63,7 +63,7 @@ std::unique_ptr<CopyableMessageBox> MakeInformationBox(QWidget* owner, const QSt
 }
 
 std::unique_ptr<CopyableMessageBox> MakeErrorBox(QWidget* owner, const QString& text) {
-  return MakeBox(owner, QMessageBox::Critical, QString::fromLatin1(ApplicationTitle), text);
+  return MakeBox(owner, QMessageBox::Critical, QString::fromLatin1(kApplicationTitle), text);
 }
 
 }  // namespace orvanta::app

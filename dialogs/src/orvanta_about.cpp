@@ -29,15 +29,15 @@ static void InitAboutResources() { Q_INIT_RESOURCE(about); }
 namespace orvanta::dialogs {
 
 using widgets::BevelPanel;
-using widgets::Blue;
 using widgets::CoalescedTimer;
-using widgets::LayoutFace;
+using widgets::kBlue;
+using widgets::kLayoutFace;
+using widgets::kNavy;
+using widgets::kProductFace;
+using widgets::kWindowFace;
 using widgets::LayoutFont;
 using widgets::MakeLabel;
 using widgets::MakeOkButton;
-using widgets::Navy;
-using widgets::ProductFace;
-using widgets::WindowFace;
 
 namespace {
 
@@ -113,7 +113,7 @@ TfrmAbout::TfrmAbout(QWidget* owner)
   InitAboutResources();
   setObjectName(QStringLiteral("frmAbout"));
   setWindowTitle(QStringLiteral("About \"Orvanta\""));
-  setFont(Face(WindowFace, 13));
+  setFont(Face(kWindowFace, 13));
   QPalette colours = palette();
   colours.setColor(QPalette::Window, Qt::black);
   colours.setColor(QPalette::WindowText, Qt::black);
@@ -130,23 +130,23 @@ TfrmAbout::TfrmAbout(QWidget* owner)
   okButton_ = MakeOkButton(this);
   okButton_->setObjectName(QStringLiteral("OKButton"));
   okButton_->setGeometry(115, 171, 77, 27);
-  okButton_->setFont(Face(WindowFace, 11));
+  okButton_->setFont(Face(kWindowFace, 11));
 
   version_ =
       MakeLabel(panel_, QStringLiteral("Version"), QString::fromUtf8(about_settings::kVersion),
-                Face(LayoutFace, 11), Navy, QPoint(8, 40));
+                Face(kLayoutFace, 11), kNavy, QPoint(8, 40));
   copyright_ =
       MakeLabel(panel_, QStringLiteral("Copyright"), QString::fromUtf8(about_settings::kCopyright),
-                Face(LayoutFace, 11), Qt::black, QPoint(8, 56));
+                Face(kLayoutFace, 11), Qt::black, QPoint(8, 56));
 
   dotTimer_ = new CoalescedTimer(this);
   dotTimer_->setObjectName(QStringLiteral("Timer1"));
   dotTimer_->SetInterval(1);
 
   productName_ = MakeLabel(panel_, QStringLiteral("Label5"), QStringLiteral("Orvanta"),
-                           Face(ProductFace, 27), Navy, QPoint(8, 8));
+                           Face(kProductFace, 27), kNavy, QPoint(8, 8));
   emailLink_ = MakeLabel(panel_, QStringLiteral("lblemail"), QStringLiteral("e-mail"),
-                         Face(ProductFace, 16, true), Blue, QPoint(252, 130));
+                         Face(kProductFace, 16, true), kBlue, QPoint(252, 130));
   emailLink_->installEventFilter(this);
   // The label's text made Qt build it a static-text interface already; the next query makes the
   // link.

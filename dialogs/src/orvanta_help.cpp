@@ -9,10 +9,10 @@
 
 namespace orvanta::dialogs {
 
-using widgets::Aqua;
+using widgets::kAqua;
+using widgets::kWindowFace;
 using widgets::LayoutFont;
 using widgets::MakeOkButton;
-using widgets::WindowFace;
 
 const QStringList& HelpTextLines() {
   // Leading and trailing spaces are part of the text.
@@ -54,7 +54,7 @@ TBtnBottomDlg::TBtnBottomDlg(QWidget* owner) : FixedDialog(owner, QSize(362, 433
   setObjectName(QStringLiteral("BtnBottomDlg"));
   setWindowTitle(QStringLiteral("How to use \"Orvanta\""));
 
-  setFont(LayoutFont(WindowFace, 11, true));
+  setFont(LayoutFont(kWindowFace, 11, true));
   QPalette colours = palette();
   colours.setColor(QPalette::Window, colours.color(QPalette::Button));
   colours.setColor(QPalette::WindowText, Qt::black);
@@ -70,7 +70,7 @@ TBtnBottomDlg::TBtnBottomDlg(QWidget* owner) : FixedDialog(owner, QSize(362, 433
   instructions_->setObjectName(QStringLiteral("Memo1"));
   instructions_->setGeometry(2, 0, 357, 401);
   QPalette memoColours = instructions_->palette();
-  memoColours.setColor(QPalette::Base, Aqua);
+  memoColours.setColor(QPalette::Base, kAqua);
   instructions_->setPalette(memoColours);
   instructions_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   instructions_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -21,9 +21,9 @@ void AppendTemperatureReport(std::string& out, TemperatureDirection direction,
   const bool toCelsius = direction == TemperatureDirection::FahrenheitToCelsius;
   const Extended result = toCelsius ? CheckedDivide(CheckedSubtract(value, kOffset), kFactor)
                                     : CheckedAdd(CheckedMultiply(value, kFactor), kOffset);
-  AppendFormattedValue(out, value, TemperatureFormat, separators);
+  AppendFormattedValue(out, value, kTemperatureFormat, separators);
   out += toCelsius ? kFahrenheitEquals : kCelsiusEquals;
-  AppendFormattedValue(out, result, TemperatureFormat, separators);
+  AppendFormattedValue(out, result, kTemperatureFormat, separators);
   out += toCelsius ? kCelsius : kFahrenheit;
 }
 

@@ -175,7 +175,7 @@ private slots:
     const auto* style = qobject_cast<const QProxyStyle*>(QApplication::style());
     QVERIFY(style != nullptr);
     QCOMPARE(style->baseStyle()->name().toLower(),
-             QString::fromLatin1(orvanta::widgets::LayoutStyle).toLower());
+             QString::fromLatin1(orvanta::widgets::kLayoutStyle).toLower());
   }
 
   // The layout palette leaves nothing to be resolved from the desktop's.

@@ -10,7 +10,7 @@
 int main(int argc, char** argv) {
   orvanta::dialogs::SeedRandomFromClock();
   QApplication app(argc, argv);
-  QApplication::setStyle(QString::fromLatin1(orvanta::widgets::LayoutStyle));  // as the program
+  QApplication::setStyle(QString::fromLatin1(orvanta::widgets::kLayoutStyle));  // as the program
   const QStringList arguments = QApplication::arguments();
   if (arguments.size() > 1 && arguments.at(1) == QStringLiteral("help")) {
     orvanta::dialogs::ShowHelp(nullptr);

@@ -38,9 +38,10 @@ BevelPanel::BevelPanel(QWidget* parent) : QWidget(parent) {
 
 void BevelPanel::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);
-  painter.fillRect(rect(), Silver);
-  DrawBevel(painter, rect(), BevelShadow, BevelHighlight);                         // outer, lowered
-  DrawBevel(painter, rect().adjusted(1, 1, -1, -1), BevelHighlight, BevelShadow);  // inner, raised
+  painter.fillRect(rect(), kSilver);
+  DrawBevel(painter, rect(), kBevelShadow, kBevelHighlight);  // outer, lowered
+  DrawBevel(painter, rect().adjusted(1, 1, -1, -1), kBevelHighlight,
+            kBevelShadow);  // inner, raised
 }
 
 }  // namespace orvanta::widgets

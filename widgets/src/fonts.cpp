@@ -12,11 +12,11 @@ void RegisterFontSubstitutes() {
   static const bool registered = [] {
     const QStringList arialMetrics{QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
                                    QStringLiteral("Nimbus Sans")};
-    QFont::insertSubstitutions(QString::fromLatin1(LayoutFace), arialMetrics);  // Arial
+    QFont::insertSubstitutions(QString::fromLatin1(kLayoutFace), arialMetrics);  // Arial
     // MS Sans Serif, a bitmap face with no free twin; the Arial-metric faces come closest in
     // width at the sizes used, so the captions laid out for it still fit.
-    QFont::insertSubstitutions(QString::fromLatin1(WindowFace), arialMetrics);
-    QFont::insertSubstitution(QString::fromLatin1(ProductFace), QStringLiteral("URW Bookman"));
+    QFont::insertSubstitutions(QString::fromLatin1(kWindowFace), arialMetrics);
+    QFont::insertSubstitution(QString::fromLatin1(kProductFace), QStringLiteral("URW Bookman"));
     return true;
   }();
   (void)registered;

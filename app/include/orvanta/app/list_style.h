@@ -1,4 +1,4 @@
-// The program's style: the style the windows are laid out in (widgets::LayoutStyle, whatever the
+// The program's style: the style the windows are laid out in (widgets::kLayoutStyle, whatever the
 // desktop's theme would pick), with a drop-down button as narrow as the one the layout was drawn
 // with, so that the longest unit text fits a 125-pixel list, and a list that drops down below its
 // box showing as many entries as the box allows.

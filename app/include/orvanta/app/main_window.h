@@ -30,7 +30,7 @@ public:
   // The twelve unit lists in the order the selections store reads and writes them: for each of
   // Weights, Linear Measure, Liquid Volume, Area Measure, Dry Volume and Cubic Measure, the
   // source list, then the target list.
-  std::array<QComboBox*, 2 * PaneCount> SelectionLists() const;
+  std::array<QComboBox*, 2 * kPaneCount> SelectionLists() const;
 
 protected:
   void closeEvent(QCloseEvent* event) override;

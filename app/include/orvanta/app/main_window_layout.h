@@ -15,11 +15,11 @@ class QRadioButton;
 
 namespace orvanta::app {
 
-inline constexpr int ClientWidth = 571;
-inline constexpr int ClientHeight = 402;
-inline constexpr int ValueFieldMaxLength = 20;
-inline constexpr int TemperatureFieldMaxLength = 7;
-inline constexpr int VisibleListEntries = 8;
+inline constexpr int kClientWidth = 571;
+inline constexpr int kClientHeight = 402;
+inline constexpr int kValueFieldMaxLength = 20;
+inline constexpr int kTemperatureFieldMaxLength = 7;
+inline constexpr int kVisibleListEntries = 8;
 
 // A sunken box, two-tone like a bevel; the dividers reach past the client area and are clipped.
 class Bevel : public QWidget {
@@ -45,11 +45,11 @@ struct CategoryPane {
   QPushButton* ConvertButton = nullptr;
 };
 
-inline constexpr std::size_t PaneCount = 6;
+inline constexpr std::size_t kPaneCount = 6;
 
 struct MainWindowControls {
   // Weights, Linear Measure, Liquid Volume, Area Measure, Dry Volume, Cubic Measure.
-  std::array<CategoryPane, PaneCount> Panes;
+  std::array<CategoryPane, kPaneCount> Panes;
   std::array<Bevel*, 4> Bevels{};  // Bevel1 to Bevel4
   QRadioButton* radF2C = nullptr;
   QRadioButton* radC2F = nullptr;

@@ -14,7 +14,7 @@ class QWidget;
 namespace orvanta::app {
 
 // The application title: the title of the main window and of the error box.
-inline constexpr char ApplicationTitle[] = "Orvanta";
+inline constexpr char kApplicationTitle[] = "Orvanta";
 
 class WindowServices {
 public:

@@ -31,8 +31,8 @@ constexpr TFactorStep Div(Extended constant) { return {Operation::Divide, consta
 struct TFactorChain {
   std::array<TFactorStep, 2> Steps{};
   std::uint8_t StepCount = 0;
-  ValueFormat EchoFormat = CategoryFormat;
-  ValueFormat ResultFormat = CategoryFormat;
+  ValueFormat EchoFormat = kCategoryFormat;
+  ValueFormat ResultFormat = kCategoryFormat;
   bool TypedResult = false;  // the result piece is the value text, unchanged
   std::string_view UnitGap = " ";
 

@@ -36,8 +36,8 @@ struct ValueFormat {
   int Decimals = 11;
   friend constexpr bool operator==(ValueFormat, ValueFormat) = default;
 };
-inline constexpr ValueFormat CategoryFormat{18, 11};
-inline constexpr ValueFormat TemperatureFormat{7, 1};
+inline constexpr ValueFormat kCategoryFormat{18, 11};
+inline constexpr ValueFormat kTemperatureFormat{7, 1};
 
 // Throws EConvertError ("'<text>' is not a valid floating point value") for a text that is not a
 // number, overflowing ones included. Leaves the status flags as it found them.

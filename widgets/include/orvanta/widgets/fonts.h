@@ -7,9 +7,9 @@
 namespace orvanta::widgets {
 
 // Registers the stand-ins with Qt's font matching, once per process (later calls do nothing):
-// LayoutFace, "Arial", is drawn in Liberation Sans (Debian fonts-liberation2), which has Arial's
-// metrics, with Arimo and Nimbus Sans (fonts-urw-base35), which share them, next; WindowFace,
-// "MS Sans Serif", in the same faces; ProductFace, "Bookman Old Style", in URW Bookman
+// kLayoutFace, "Arial", is drawn in Liberation Sans (Debian fonts-liberation2), which has Arial's
+// metrics, with Arimo and Nimbus Sans (fonts-urw-base35), which share them, next; kWindowFace,
+// "MS Sans Serif", in the same faces; kProductFace, "Bookman Old Style", in URW Bookman
 // (fonts-urw-base35). The program calls it at
 // start, and every fixed dialog (dialog_frame.h) when it is built.
 void RegisterFontSubstitutes();

@@ -12,25 +12,25 @@ namespace orvanta::widgets {
 // The faces the layouts are measured in; RegisterFontSubstitutes (fonts.h) has each drawn in an
 // installed face of the same metrics.
 // The main window's titles, heads and buttons; the About window's version and copyright lines.
-inline constexpr char LayoutFace[] = "Arial";
+inline constexpr char kLayoutFace[] = "Arial";
 // The font of each window itself: the Help and About windows', the main window's from FormCreate
 // on.
-inline constexpr char WindowFace[] = "MS Sans Serif";
+inline constexpr char kWindowFace[] = "MS Sans Serif";
 // The About window's product name and e-mail link.
-inline constexpr char ProductFace[] = "Bookman Old Style";
+inline constexpr char kProductFace[] = "Bookman Old Style";
 
 // The colours the layouts give their own controls, on top of the palette.
-inline const QColor Silver{192, 192, 192};
-inline const QColor Navy{0, 0, 128};
-inline const QColor Purple{128, 0, 128};
-inline const QColor Blue{0, 0, 255};
-inline const QColor Aqua{0, 255, 255};
+inline const QColor kSilver{192, 192, 192};
+inline const QColor kNavy{0, 0, 128};
+inline const QColor kPurple{128, 0, 128};
+inline const QColor kBlue{0, 0, 255};
+inline const QColor kAqua{0, 255, 255};
 // The edges of a bevel (bevel.h).
-inline const QColor BevelShadow{128, 128, 128};
-inline const QColor BevelHighlight{255, 255, 255};
+inline const QColor kBevelShadow{128, 128, 128};
+inline const QColor kBevelHighlight{255, 255, 255};
 
 // The widget style the layouts are measured against: captions, list buttons and frames fit it.
-inline constexpr char LayoutStyle[] = "Fusion";
+inline constexpr char kLayoutStyle[] = "Fusion";
 
 // The light palette the windows are laid out with: Qt's own light palette for the Fusion style,
 // as the offscreen platform and a desktop without a platform theme give it. Every role of every
