@@ -19,8 +19,8 @@ namespace {
 // The icon built into the program; the desktop entry names the installed one, which is the same.
 QIcon ApplicationIcon() {
   QIcon icon;
-  for (const int size : orvanta::resources::WindowIconSizes) {
-    icon.addFile(QString::fromLatin1(orvanta::resources::WindowIconFile).arg(size),
+  for (const int size : orvanta::resources::kWindowIconSizes) {
+    icon.addFile(QString::fromLatin1(orvanta::resources::kWindowIconFile).arg(size),
                  QSize(size, size));
   }
   return icon;

@@ -9,6 +9,8 @@
 #include <QRadioButton>
 #include <QShortcut>
 
+#include <array>
+
 #include "orvanta/app/access_keys.h"
 #include "orvanta/app/error_boundary.h"
 #include "orvanta/app/input_filter.h"
@@ -27,10 +29,11 @@ TfrmOrvantaMain::TfrmOrvantaMain(WindowServices& services, QWidget* parent)
   controls_ = BuildMainWindowLayout(*this);
 
   // The convert handlers in pane order.
-  constexpr ClickHandler paneHandlers[kPaneCount] = {
-      &TfrmOrvantaMain::btnWeightsClick,      &TfrmOrvantaMain::btnLinearMeasureClick,
-      &TfrmOrvantaMain::btnLiquidVolumeClick, &TfrmOrvantaMain::btnAreaMeasureClick,
-      &TfrmOrvantaMain::btnDryVolumeClick,    &TfrmOrvantaMain::btnCubicMeasureClick};
+  constexpr auto paneHandlers = std::to_array<ClickHandler>(
+      {&TfrmOrvantaMain::btnWeightsClick, &TfrmOrvantaMain::btnLinearMeasureClick,
+       &TfrmOrvantaMain::btnLiquidVolumeClick, &TfrmOrvantaMain::btnAreaMeasureClick,
+       &TfrmOrvantaMain::btnDryVolumeClick, &TfrmOrvantaMain::btnCubicMeasureClick});
+  static_assert(paneHandlers.size() == kPaneCount);
   accessKeys_ = new AccessKeys(this);
   keyPressFilter_ = new KeyPressFilter(
       [this](QObject* sender, QChar& key) {

@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <array>
 #include <vector>
 
 #include "orvanta/app/window_services.h"
@@ -22,6 +23,7 @@
 
 namespace orvanta::app {
 
+using widgets::kBlack;
 using widgets::kLayoutFace;
 using widgets::kNavy;
 using widgets::kPurple;
@@ -44,7 +46,7 @@ struct PaneLayout {
 // In tab order; each pane takes four stops: source list, target list, value field, button.
 // One pane a row, laid out by hand so that its positions read against one another.
 // clang-format off
-const PaneLayout kPanes[kPaneCount] = {
+const auto kPanes = std::to_array<PaneLayout>({
     {engine::Weights, "Convert &Weight", 1, 7, 8, 9, {10, 12}, {10, 31}, {146, 31}, {10, 47},
      {146, 47}, {12, 70}, {10, 84}, {136, 80, 141, 29}},
     {engine::LinearMeasure, "Convert &Linear Measure", 4, 23, 24, 10, {303, 12}, {303, 32},
@@ -57,15 +59,17 @@ const PaneLayout kPanes[kPaneCount] = {
      {10, 283}, {142, 283}, {12, 305}, {10, 320}, {136, 316, 141, 29}},
     {engine::CubicMeasure, "Convert C&ubic Measure", 6, 21, 22, 14, {303, 248}, {303, 267},
      {435, 267}, {303, 283}, {435, 283}, {303, 305}, {303, 320}, {427, 316, 139, 29}},
-};
+});
 // clang-format on
+static_assert(kPanes.size() == kPaneCount);
 
 constexpr QSize kListSize{125, 22};
 constexpr QSize kFieldSize{121, 22};
 
 // Bevel1 to Bevel4: three horizontal dividers and the vertical one between the columns.
-const QRect kBevels[4] = {
-    {0, 355, 582, 5}, {-10, 231, 582, 5}, {-10, 114, 582, 5}, {284, 0, 5, 412}};
+const auto kBevels = std::to_array<QRect>(
+    {{0, 355, 582, 5}, {-10, 231, 582, 5}, {-10, 114, 582, 5}, {284, 0, 5, 412}});
+static_assert(kBevels.size() == 4);
 
 QString Name(const char* prefix, const engine::TMeasureCategory& category, const char* suffix) {
   return QString::fromLatin1(prefix) +
@@ -236,7 +240,7 @@ MainWindowControls BuildMainWindowLayout(QWidget& window) {
     pane.ToHead = MakePaneLabel(window, layout.ToLabel, QStringLiteral("To:"), layout.ToHead, head,
                                 kPurple, pane.TargetList);
     pane.ValueHead = MakePaneLabel(window, layout.ValueLabel, QStringLiteral("Value to convert:"),
-                                   layout.ValueHead, head, Qt::black, pane.ValueField);
+                                   layout.ValueHead, head, kBlack, pane.ValueField);
     pane.ConvertButton =
         MakeColouredButton(window, Name("btn", category, ""), layout.Caption, layout.Button, kNavy);
     tabOrder.insert(tabOrder.end(),

@@ -30,6 +30,7 @@ namespace orvanta::dialogs {
 
 using widgets::BevelPanel;
 using widgets::CoalescedTimer;
+using widgets::kBlack;
 using widgets::kBlue;
 using widgets::kLayoutFace;
 using widgets::kNavy;
@@ -115,13 +116,13 @@ TfrmAbout::TfrmAbout(QWidget* owner)
   setWindowTitle(QStringLiteral("About \"Orvanta\""));
   setFont(Face(kWindowFace, 13));
   QPalette colours = palette();
-  colours.setColor(QPalette::Window, Qt::black);
-  colours.setColor(QPalette::WindowText, Qt::black);
-  colours.setColor(QPalette::ButtonText, Qt::black);
+  colours.setColor(QPalette::Window, kBlack);
+  colours.setColor(QPalette::WindowText, kBlack);
+  colours.setColor(QPalette::ButtonText, kBlack);
   setPalette(colours);
   // paintEvent covers every pixel from surface_, so Qt need not fill the background first.
   setAttribute(Qt::WA_OpaquePaintEvent);
-  surface_.fill(Qt::black);
+  surface_.fill(kBlack);
 
   panel_ = new BevelPanel(this);
   panel_->setObjectName(QStringLiteral("Panel1"));
@@ -137,7 +138,7 @@ TfrmAbout::TfrmAbout(QWidget* owner)
                 Face(kLayoutFace, 11), kNavy, QPoint(8, 40));
   copyright_ =
       MakeLabel(panel_, QStringLiteral("Copyright"), QString::fromUtf8(about_settings::kCopyright),
-                Face(kLayoutFace, 11), Qt::black, QPoint(8, 56));
+                Face(kLayoutFace, 11), kBlack, QPoint(8, 56));
 
   dotTimer_ = new CoalescedTimer(this);
   dotTimer_->setObjectName(QStringLiteral("Timer1"));
@@ -225,7 +226,7 @@ bool TfrmAbout::eventFilter(QObject* watched, QEvent* event) {
     // The system shows the window afresh (first shown, or uncovered): the dots set so far are
     // not kept, the margins start again from plain black. Qt itself would restore them from
     // its backing store.
-    surface_.fill(Qt::black);
+    surface_.fill(kBlack);
     update();
   }
   return QDialog::eventFilter(watched, event);

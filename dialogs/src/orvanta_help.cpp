@@ -10,6 +10,7 @@
 namespace orvanta::dialogs {
 
 using widgets::kAqua;
+using widgets::kBlack;
 using widgets::kWindowFace;
 using widgets::LayoutFont;
 using widgets::MakeOkButton;
@@ -57,9 +58,9 @@ TBtnBottomDlg::TBtnBottomDlg(QWidget* owner) : FixedDialog(owner, QSize(362, 433
   setFont(LayoutFont(kWindowFace, 11, true));
   QPalette colours = palette();
   colours.setColor(QPalette::Window, colours.color(QPalette::Button));
-  colours.setColor(QPalette::WindowText, Qt::black);
-  colours.setColor(QPalette::ButtonText, Qt::black);
-  colours.setColor(QPalette::Text, Qt::black);
+  colours.setColor(QPalette::WindowText, kBlack);
+  colours.setColor(QPalette::ButtonText, kBlack);
+  colours.setColor(QPalette::Text, kBlack);
   setPalette(colours);
 
   okButton_ = MakeOkButton(this);

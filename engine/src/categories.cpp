@@ -7,9 +7,15 @@
 namespace orvanta::engine {
 
 std::span<const TMeasureCategory* const> Categories() {
-  static const std::array<const TMeasureCategory*, 6> all = {
-      &Weights(), &LinearMeasure(), &LiquidVolume(), &AreaMeasure(), &DryVolume(), &CubicMeasure(),
-  };
+  static const auto all = std::to_array<const TMeasureCategory*>({
+      &Weights(),
+      &LinearMeasure(),
+      &LiquidVolume(),
+      &AreaMeasure(),
+      &DryVolume(),
+      &CubicMeasure(),
+  });
+  static_assert(all.size() == 6);
   return all;
 }
 

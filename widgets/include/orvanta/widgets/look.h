@@ -19,7 +19,10 @@ inline constexpr char kWindowFace[] = "MS Sans Serif";
 // The About window's product name and e-mail link.
 inline constexpr char kProductFace[] = "Bookman Old Style";
 
-// The colours the layouts give their own controls, on top of the palette.
+// The colours the layouts give their own controls, on top of the palette. The glyph pictures
+// (check mark, question mark, open door) are drawn pictures, and their pixels stay with their
+// drawing code.
+inline const QColor kBlack{0, 0, 0};
 inline const QColor kSilver{192, 192, 192};
 inline const QColor kNavy{0, 0, 128};
 inline const QColor kPurple{128, 0, 128};
