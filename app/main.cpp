@@ -11,17 +11,24 @@
 #include "orvanta/widgets/look.h"
 
 #include <QIcon>
+#include <QImage>
+#include <QImageReader>
+#include <QPixmap>
 
 #include <optional>
 
 namespace {
 
 // The icon built into the program; the desktop entry names the installed one, which is the same.
+// The files are PNG, which QtGui reads itself: a reader told the format and not to detect it asks
+// no image-format plug-in, where QIcon::addFile would load every one installed to probe the files.
 QIcon ApplicationIcon() {
   QIcon icon;
   for (const int size : orvanta::resources::kWindowIconSizes) {
-    icon.addFile(QString::fromLatin1(orvanta::resources::kWindowIconFile).arg(size),
-                 QSize(size, size));
+    QImageReader reader(QString::fromLatin1(orvanta::resources::kWindowIconFile).arg(size), "png");
+    reader.setAutoDetectImageFormat(false);
+    const QImage image = reader.read();
+    if (!image.isNull()) icon.addPixmap(QPixmap::fromImage(image));
   }
   return icon;
 }
