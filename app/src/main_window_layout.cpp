@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QComboBox>
+#include <QIconEngine>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -159,8 +160,45 @@ QRadioButton* MakeRadio(QWidget& window, const char* name, const char* caption, 
   return radio;
 }
 
+// An icon whose picture is drawn the first time it is asked for, and then behaves as the icon of
+// that picture. The question mark needs a font of its own, and loading it can wait until the
+// button is first painted, after the window is shown.
+class DeferredIconEngine : public QIconEngine {
+public:
+  explicit DeferredIconEngine(QPixmap (*draw)()) : draw_(draw) {}
+
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+    Icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+  }
+  QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    return Icon().actualSize(size, mode, state);
+  }
+  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    return Icon().pixmap(size, 1.0, mode, state);
+  }
+  QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
+                       qreal scale) override {
+    return Icon().pixmap(size, scale, mode, state);
+  }
+  QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+    return Icon().availableSizes(mode, state);
+  }
+  bool isNull() override { return false; }
+  QString key() const override { return QStringLiteral("DeferredIconEngine"); }
+  QIconEngine* clone() const override { return new DeferredIconEngine(*this); }
+
+private:
+  const QIcon& Icon() {
+    if (icon_.isNull()) icon_ = QIcon(draw_());
+    return icon_;
+  }
+
+  QPixmap (*draw_)();
+  QIcon icon_;
+};
+
 // A question mark.
-QIcon QuestionGlyph() {
+QPixmap QuestionPicture() {
   QPixmap pixmap(16, 16);
   pixmap.fill(Qt::transparent);
   QPainter painter(&pixmap);
@@ -168,8 +206,10 @@ QIcon QuestionGlyph() {
   painter.setFont(font);
   painter.setPen(QColor(0, 0, 160));
   painter.drawText(pixmap.rect(), Qt::AlignCenter, QStringLiteral("?"));
-  return QIcon(pixmap);
+  return pixmap;
 }
+
+QIcon QuestionGlyph() { return QIcon(new DeferredIconEngine(QuestionPicture)); }
 
 // An open door: the dark doorway in its frame with the door swung out to the left.
 QIcon DoorGlyph() {
