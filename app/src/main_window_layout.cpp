@@ -102,16 +102,64 @@ QLabel* MakePaneLabel(QWidget& window, int number, const QString& text, QPoint a
   return label;
 }
 
+// A unit list whose drop-down is made when it is first needed. QComboBox makes the drop-down (a
+// window with a list view and its scroll bars) as soon as anything changes the font, and lays its
+// entries out again, though nobody sees it before the list is opened: for the twelve lists that
+// is as much work as the rest of the window. Until the drop-down exists, and as long as nothing
+// has asked for the list's size (which QComboBox keeps until the font changes), a font change
+// here waits for the drop-down, which then gets what QComboBox would have given it.
+class UnitList : public QComboBox {
+public:
+  using QComboBox::QComboBox;
+
+  void showPopup() override {
+    QAbstractItemView* entries = view();  // makes the drop-down
+    if (fontPending_) {
+      fontPending_ = false;
+      entries->parentWidget()->setFont(font());
+      entries->doItemsLayout();
+    }
+    entries->setTextElideMode(Qt::ElideNone);
+    QComboBox::showPopup();
+  }
+
+  QSize sizeHint() const override {
+    sized_ = true;
+    return QComboBox::sizeHint();
+  }
+
+  QSize minimumSizeHint() const override {
+    sized_ = true;
+    return QComboBox::minimumSizeHint();
+  }
+
+protected:
+  void changeEvent(QEvent* event) override {
+    if (event->type() == QEvent::FontChange) {
+      if (!sized_ && findChild<QAbstractItemView*>() == nullptr) {
+        fontPending_ = true;
+        QWidget::changeEvent(event);  // what QComboBox does after its own part
+        return;
+      }
+      fontPending_ = false;
+    }
+    QComboBox::changeEvent(event);
+  }
+
+private:
+  bool fontPending_ = false;
+  mutable bool sized_ = false;
+};
+
 QComboBox* MakeList(QWidget& window, const QString& name, const engine::TMeasureCategory& category,
                     QPoint at, const QString& accessibleName) {
-  auto* list = new QComboBox(&window);
+  auto* list = new UnitList(&window);
   list->setObjectName(name);
   for (const std::string_view unit : category.Units) {
     list->addItem(QString::fromUtf8(unit.data(), static_cast<qsizetype>(unit.size())));
   }
   list->setCurrentIndex(-1);  // as laid out, no entry is selected until the stored ones are
   list->setMaxVisibleItems(kVisibleListEntries);
-  list->view()->setTextElideMode(Qt::ElideNone);
   list->setGeometry(QRect(at, kListSize));
   list->setAccessibleName(accessibleName);
   // The drop-down is a window of its own: it takes the palette set on its list, not the one the
