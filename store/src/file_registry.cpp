@@ -1,5 +1,6 @@
-// The per-user registry file: locked read-modify-write, atomic replacement, and the care taken
-// with a file that cannot be read or parsed.
+// The per-user registry file: one locked read and at most one atomic replacement per
+// transaction, the owner's file kept as the owner's, and the care taken with a file that cannot
+// be read or parsed.
 #include "orvanta/store/file_registry.h"
 
 #include <dirent.h>
@@ -8,9 +9,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <climits>
+#include <csignal>
 #include <cerrno>
 #include <cstdio>
 #include <ctime>
+#include <mutex>
+#include <random>
 #include <string>
 #include <utility>
 
@@ -24,6 +29,7 @@ namespace fs = std::filesystem;
 
 constexpr mode_t kNewFileMode = 0600;
 constexpr mode_t kNewDirectoryMode = 0700;
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 class Descriptor {
 public:
@@ -34,6 +40,10 @@ public:
     if (fd_ >= 0) ::close(fd_);
   }
   int Get() const { return fd_; }
+  void Reset(int fd) {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = fd;
+  }
   // Closes now and says whether the close reported a deferred write error.
   bool Close() {
     const int fd = std::exchange(fd_, -1);
@@ -70,9 +80,39 @@ bool MakeDirectories(const fs::path& dir) {
   return ::mkdir(dir.c_str(), kNewDirectoryMode) == 0 || errno == EEXIST;
 }
 
-// An exclusive flock on the lock file, released when the descriptor closes, so also when the
-// holder is killed. The lock file itself is never removed: removing it would let two writers
-// lock two different files.
+// Who a new file in dir should belong to: the directory's owner when this process runs as root
+// in another user's directory (a run through sudo), so that the owner keeps the use of it.
+struct Owner {
+  uid_t Uid = static_cast<uid_t>(-1);
+  gid_t Gid = static_cast<gid_t>(-1);
+  bool Foreign() const { return Uid != static_cast<uid_t>(-1); }
+};
+
+Owner NewFileOwner(const fs::path& dir) {
+  struct stat st {};
+  if (::geteuid() != 0 || ::stat(dir.c_str(), &st) != 0 || st.st_uid == 0) return {};
+  return {st.st_uid, st.st_gid};
+}
+
+// A file with no name yet in dir (O_TMPFILE), or -1 where the file system has none.
+int OpenUnnamed(const fs::path& dir) {
+  return ::open(dir.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, kNewFileMode);
+}
+
+// Gives the unnamed file fd the name; fails with EEXIST when the name is taken. Through /proc,
+// since AT_EMPTY_PATH asks for a capability an ordinary user lacks.
+bool LinkUnnamed(int fd, const fs::path& name) {
+  const std::string self = "/proc/self/fd/" + std::to_string(fd);
+  return ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0;
+}
+
+// The lock is an exclusive flock on "<file>.lock", released when the descriptor closes, so also
+// when the holder is killed. The lock file is never removed (two writers would then lock two
+// different files) and never followed through a link. It is made by whoever needs it first;
+// made by root in another user's directory, it is given to the directory's owner before it
+// gets its name, so that no run as root leaves a lock file the owner cannot open. The store
+// file itself is not locked because it is replaced at every save, and a writer that waited on
+// the old file would hold a lock on a file no longer in use.
 class StoreLock {
 public:
   explicit StoreLock(const fs::path& lockFile) : fd_(OpenLockFile(lockFile)) {
@@ -85,17 +125,31 @@ public:
   bool Held() const { return held_; }
 
 private:
-  // A lock file another user made read-only still takes a lock when opened for reading.
   static int OpenLockFile(const fs::path& lockFile) {
-    const int fd = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, kNewFileMode);
-    return fd >= 0 ? fd : ::open(lockFile.c_str(), O_RDONLY | O_CLOEXEC);
+    constexpr int kFlags = O_NOFOLLOW | O_CLOEXEC;
+    int fd = ::open(lockFile.c_str(), O_RDWR | kFlags);
+    if (fd >= 0) return fd;
+    if (errno == ENOENT) {
+      const Owner owner = NewFileOwner(DirectoryOf(lockFile));
+      if (!owner.Foreign()) {
+        fd = ::open(lockFile.c_str(), O_RDWR | O_CREAT | kFlags, kNewFileMode);
+        if (fd >= 0) return fd;
+      } else {
+        const Descriptor unnamed(OpenUnnamed(DirectoryOf(lockFile)));
+        if (unnamed.Get() >= 0 && ::fchown(unnamed.Get(), owner.Uid, owner.Gid) == 0) {
+          LinkUnnamed(unnamed.Get(), lockFile);  // or another run made it meanwhile
+        }
+      }
+    }
+    // A lock file another user made read-only still takes a lock when opened for reading.
+    return ::open(lockFile.c_str(), O_RDONLY | kFlags);
   }
 
   Descriptor fd_;
   bool held_ = false;
 };
 
-// Only called with the lock held: no writer can be between creating and renaming its file.
+// Only called with the lock held: no writer can be between naming and renaming its file.
 void RemoveStaleTemporaries(const fs::path& file) {
   const std::string prefix = file.filename().string() + ".tmp-";
   DIR* dir = ::opendir(DirectoryOf(file).c_str());
@@ -108,9 +162,34 @@ void RemoveStaleTemporaries(const fs::path& file) {
   ::closedir(dir);
 }
 
+// The file the path stands for when its last component is a link, or a chain of them: the
+// file is replaced where it is, so that the link survives. A dangling link, a loop or a link
+// that cannot be read stands for itself and is replaced by a regular file.
+fs::path ResolveLinks(const fs::path& file) {
+  fs::path current = file;
+  for (int hops = 0; hops < 40; ++hops) {
+    struct stat st {};
+    if (::lstat(current.c_str(), &st) != 0) return hops == 0 ? current : file;
+    if (!S_ISLNK(st.st_mode)) return current;
+    char target[PATH_MAX];
+    const ssize_t n = ::readlink(current.c_str(), target, sizeof target - 1);
+    if (n <= 0) return file;
+    const fs::path next(std::string(target, static_cast<std::size_t>(n)));
+    current = next.is_absolute() ? next : DirectoryOf(current) / next;
+  }
+  return file;
+}
+
 enum class ReadResult { Missing, Read, Unreadable };
 
-ReadResult ReadWholeFile(const fs::path& file, std::string& text, mode_t& mode) {
+struct FileState {
+  mode_t Mode = kNewFileMode;
+  bool Exists = false;
+  uid_t Uid = 0;
+  gid_t Gid = 0;
+};
+
+ReadResult ReadWholeFile(const fs::path& file, std::string& text, FileState& state) {
   const Descriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
   if (fd.Get() < 0) {
     return (errno == ENOENT || errno == ENOTDIR) ? ReadResult::Missing : ReadResult::Unreadable;
@@ -118,9 +197,10 @@ ReadResult ReadWholeFile(const fs::path& file, std::string& text, mode_t& mode) 
   struct stat st {};
   // A directory (or anything else) in the file's place is not ours to read or replace.
   if (::fstat(fd.Get(), &st) != 0 || !S_ISREG(st.st_mode)) return ReadResult::Unreadable;
-  mode = st.st_mode & 07777;
+  state = {static_cast<mode_t>(st.st_mode & 07777), true, st.st_uid, st.st_gid};
   text.clear();
-  char buffer[8192];
+  text.reserve(static_cast<std::size_t>(st.st_size));
+  char buffer[65536];
   while (true) {
     const ssize_t n = ::read(fd.Get(), buffer, sizeof buffer);
     if (n == 0) break;
@@ -172,18 +252,30 @@ bool MoveAside(const fs::path& file) {
 
 struct Loaded {
   std::optional<RegDocument> Document;  // nothing: the file is there but not to be touched
-  mode_t Mode = kNewFileMode;
+  FileState State;
+  bool ByteOrderMark = false;  // written back as it was read
 };
 
 Loaded Load(const fs::path& file, bool locked) {
   Loaded loaded;
   std::string text;
-  switch (ReadWholeFile(file, text, loaded.Mode)) {
+  switch (ReadWholeFile(file, text, loaded.State)) {
     case ReadResult::Missing: loaded.Document.emplace(); break;
     case ReadResult::Unreadable: break;
     case ReadResult::Read:
+      loaded.ByteOrderMark = text.starts_with(kByteOrderMark);
+      // An empty file (made by a user's "touch", or by an editor) holds no values and is
+      // written over at the next change.
+      if (text.size() == (loaded.ByteOrderMark ? kByteOrderMark.size() : 0)) {
+        loaded.Document.emplace();
+        break;
+      }
       loaded.Document = RegDocument::Parse(text);
-      if (!loaded.Document && locked && MoveAside(file)) loaded.Document.emplace();
+      if (!loaded.Document && locked && MoveAside(file)) {
+        loaded.Document.emplace();
+        loaded.State = {};
+        loaded.ByteOrderMark = false;
+      }
       break;
   }
   return loaded;
@@ -201,81 +293,190 @@ bool WriteAll(int fd, std::string_view text) {
   return true;
 }
 
-// The new text goes to a temporary file that is complete and on disk before it takes the
-// file's name; until the rename the old file is untouched.
-bool ReplaceFile(const fs::path& file, const std::string& text, mode_t mode) {
-  std::string name = Sibling(file, ".tmp-XXXXXX").string();
-  Descriptor fd(::mkostemp(name.data(), O_CLOEXEC));
-  if (fd.Get() < 0) return false;
-  const bool written = WriteAll(fd.Get(), text) && ::fchmod(fd.Get(), mode) == 0 &&
-                       ::fsync(fd.Get()) == 0 && fd.Close();
-  if (!written || ::rename(name.c_str(), file.c_str()) != 0) {
+// A file size limit (RLIMIT_FSIZE) would otherwise end the program at the first write past it;
+// ignored, the write fails with EFBIG and the save reports its error. Set once, for the
+// process, when the store first writes.
+void IgnoreFileSizeSignal() {
+  static std::once_flag once;
+  std::call_once(once, [] { std::signal(SIGXFSZ, SIG_IGN); });
+}
+
+std::string TemporaryName(const fs::path& file) {
+  static std::mt19937_64 random{std::random_device{}()};
+  static constexpr char kLetters[] =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  std::string name = Sibling(file, ".tmp-").string();
+  for (int i = 0; i < 6; ++i) name += kLetters[random() % (sizeof kLetters - 1)];
+  return name;
+}
+
+// Writes, gives the owner and mode, and syncs the new file.
+bool FillFile(int fd, std::string_view text, const FileState& state, const Owner& owner) {
+  if (!WriteAll(fd, text)) return false;
+  // Only root can give a file away; it keeps the file's owner, or gives a new one to the
+  // owner of the directory. Anyone else's new file is theirs, as the old one was.
+  if (::geteuid() == 0) {
+    if (state.Exists && ::fchown(fd, state.Uid, state.Gid) != 0) return false;
+    if (!state.Exists && owner.Foreign() && ::fchown(fd, owner.Uid, owner.Gid) != 0) return false;
+  }
+  return ::fchmod(fd, state.Mode) == 0 && ::fsync(fd) == 0;
+}
+
+// The new text goes to a file that is complete and on disk before it takes the file's name;
+// until the rename the old file is untouched. The new file has no name while it is written
+// (O_TMPFILE), so a writer killed then leaves nothing; it takes a temporary name only for the
+// moment between linkat, which cannot replace a name, and the rename that can. Where the file
+// system has no unnamed files, it is named from the start. A name left behind by a killed
+// writer is removed at the next start.
+bool ReplaceFile(const fs::path& file, std::string_view text, const FileState& state) {
+  IgnoreFileSizeSignal();
+  const fs::path dir = DirectoryOf(file);
+  const Owner owner = NewFileOwner(dir);
+  std::string name;
+  Descriptor fd(OpenUnnamed(dir));
+  if (fd.Get() >= 0) {
+    if (!FillFile(fd.Get(), text, state, owner)) return false;
+    bool linked = false;
+    for (int attempt = 0; attempt < 100 && !linked; ++attempt) {
+      name = TemporaryName(file);
+      linked = LinkUnnamed(fd.Get(), name);
+      if (!linked && errno != EEXIST) break;
+    }
+    // No /proc to link through: written again under a name.
+    if (!linked) fd.Reset(-1);
+  }
+  if (fd.Get() < 0) {
+    name = Sibling(file, ".tmp-XXXXXX").string();
+    fd.Reset(::mkostemp(name.data(), O_CLOEXEC));
+    if (fd.Get() < 0) return false;
+    if (!FillFile(fd.Get(), text, state, owner)) {
+      ::unlink(name.c_str());
+      return false;
+    }
+  }
+  if (!fd.Close() || ::rename(name.c_str(), file.c_str()) != 0) {
     ::unlink(name.c_str());
     return false;
   }
   // The rename is in place but may not survive a power cut; say so rather than claim success.
-  return SyncDirectory(DirectoryOf(file));
+  return SyncDirectory(dir);
 }
 
 }  // namespace
+
+// One transaction's view of the store: the lock, held from the read to the end, and the file as
+// read, changed in memory.
+struct FileRegistry::Transaction {
+  explicit Transaction(const fs::path& path)
+      : Lock(Sibling(path, ".lock")), Target(ResolveLinks(path)), Loaded(Load(Target, Lock.Held())) {}
+
+  // Writes what changed; true when nothing needed writing.
+  bool Commit() {
+    if (!Changed) return true;
+    if (!Lock.Held() || !Loaded.Document) return false;
+    std::string text = Loaded.ByteOrderMark ? std::string(kByteOrderMark) : std::string();
+    text += Loaded.Document->Text();
+    if (!ReplaceFile(Target, text, Loaded.State)) return false;
+    Loaded.State.Exists = true;
+    Changed = false;
+    return true;
+  }
+
+  StoreLock Lock;
+  fs::path Target;  // the file itself, where a link points
+  struct Loaded Loaded;
+  bool Changed = false;
+};
 
 FileRegistry::FileRegistry(fs::path path) : path_(std::move(path)) {
   if (path_.empty()) return;
   struct stat st {};
   if (::stat(DirectoryOf(path_).c_str(), &st) != 0) return;
   const StoreLock lock(Sibling(path_, ".lock"));
-  if (lock.Held()) RemoveStaleTemporaries(path_);
+  if (!lock.Held()) return;
+  RemoveStaleTemporaries(path_);
+  const fs::path target = ResolveLinks(path_);
+  if (target != path_) RemoveStaleTemporaries(target);
 }
 
-namespace {
+FileRegistry::~FileRegistry() = default;
 
-// Reads under the lock when it can be had; without it (a read-only directory with no lock
-// file) the read is still whole, since the file is only ever replaced by rename.
+void FileRegistry::BeginTransaction() {
+  transaction_.reset();
+  // A transaction may write, and its lock file lives in the directory.
+  if (!path_.empty()) MakeDirectories(DirectoryOf(path_));
+  transaction_ = std::make_unique<Transaction>(path_);
+}
+
+bool FileRegistry::HasPendingChanges() const { return transaction_ && transaction_->Changed; }
+
+bool FileRegistry::CommitTransaction() { return !transaction_ || transaction_->Commit(); }
+
+void FileRegistry::EndTransaction() { transaction_.reset(); }
+
 template <class Result, class Function>
-Result ReadStore(const fs::path& file, Result none, Function&& read) {
-  if (file.empty()) return none;
-  const StoreLock lock(Sibling(file, ".lock"));
-  const Loaded loaded = Load(file, lock.Held());
-  return loaded.Document ? read(*loaded.Document) : none;
+Result FileRegistry::Read(Result none, Function&& read) {
+  if (path_.empty()) return none;
+  if (transaction_) {
+    const auto& document = transaction_->Loaded.Document;
+    return document ? read(*document) : none;
+  }
+  // Without the lock (a read-only directory with no lock file) the read is still whole, since
+  // the file is only ever replaced by rename.
+  const Transaction alone(path_);
+  return alone.Loaded.Document ? read(*alone.Loaded.Document) : none;
 }
 
 template <class Function>
-bool ChangeStore(const fs::path& file, Function&& change) {
-  if (file.empty() || !MakeDirectories(DirectoryOf(file))) return false;
-  const StoreLock lock(Sibling(file, ".lock"));
-  if (!lock.Held()) return false;
-  RemoveStaleTemporaries(file);
-  Loaded loaded = Load(file, true);
-  if (!loaded.Document) return false;
-  switch (change(*loaded.Document)) {
-    case RegDocument::Change::Unchanged: return true;
-    case RegDocument::Change::Invalid: return false;
-    case RegDocument::Change::Changed: break;
+bool FileRegistry::Change(Function&& change) {
+  if (path_.empty()) return false;
+  if (!transaction_) {
+    if (!MakeDirectories(DirectoryOf(path_))) return false;
+    Transaction alone(path_);
+    if (!alone.Lock.Held()) return false;
+    RemoveStaleTemporaries(alone.Target);
+    return ApplyChange(alone, change) && alone.Commit();
   }
-  return ReplaceFile(file, loaded.Document->Text(), loaded.Mode);
+  return ApplyChange(*transaction_, change);
 }
 
-}  // namespace
+template <class Function>
+bool FileRegistry::ApplyChange(Transaction& transaction, Function&& change) {
+  auto& document = transaction.Loaded.Document;
+  if (!document) return false;
+  // Without the lock nothing can be written: a change fails at once, as it would when written
+  // on its own, and one that changes nothing succeeds.
+  if (!transaction.Lock.Held()) {
+    RegDocument copy = *document;
+    return change(copy) == RegDocument::Change::Unchanged;
+  }
+  switch (change(*document)) {
+    case RegDocument::Change::Unchanged: return true;
+    case RegDocument::Change::Invalid: return false;
+    case RegDocument::Change::Changed: transaction.Changed = true; return true;
+  }
+  return false;
+}
 
 bool FileRegistry::OpenKey(std::string_view path) {
-  return ReadStore(path_, false, [&](const RegDocument& doc) { return doc.HasKey(path); });
+  return Read(false, [&](const RegDocument& doc) { return doc.HasKey(path); });
 }
 
 bool FileRegistry::CreateKey(std::string_view path) {
   // A key that is there needs no change, so opening it needs no write access.
   if (OpenKey(path)) return true;
-  return ChangeStore(path_, [&](RegDocument& doc) { return doc.AddKey(path); });
+  return Change([&](RegDocument& doc) { return doc.AddKey(path); });
 }
 
 std::optional<RegistryValue> FileRegistry::QueryValue(std::string_view path,
                                                       std::string_view name) {
-  return ReadStore(path_, std::optional<RegistryValue>(),
-                   [&](const RegDocument& doc) { return doc.FindValue(path, name); });
+  return Read(std::optional<RegistryValue>(),
+              [&](const RegDocument& doc) { return doc.FindValue(path, name); });
 }
 
 bool FileRegistry::SetValue(std::string_view path, std::string_view name,
                             const RegistryValue& value) {
-  return ChangeStore(path_, [&](RegDocument& doc) {
+  return Change([&](RegDocument& doc) {
     return doc.HasKey(path) ? doc.SetValue(path, name, value) : RegDocument::Change::Invalid;
   });
 }

@@ -1,4 +1,5 @@
-// The settings object's integer read and write, each opening and closing the section afresh.
+// The settings object's integer read and write, each opening and closing the section afresh,
+// and the store of what a transaction left pending.
 #include "orvanta/store/reg_ini_file.h"
 
 #include <algorithm>
@@ -10,6 +11,21 @@ namespace orvanta::store {
 TRegIniFile::TRegIniFile(RegistryBackend& registry, std::string_view keyName)
     : registry_(registry), keyPath_(keyName) {
   if (!registry_.CreateKey(keyPath_)) keyPath_.clear();
+}
+
+void TRegIniFile::NotePending(std::string message) {
+  if (pendingError_.empty() && registry_.HasPendingChanges()) pendingError_ = std::move(message);
+}
+
+void TRegIniFile::UpdateFile() {
+  if (!registry_.HasPendingChanges()) return;
+  if (!registry_.CommitTransaction()) {
+    std::string message = pendingError_.empty() ? "Failed to create key " + keyPath_
+                                                : std::move(pendingError_);
+    pendingError_.clear();
+    throw ERegistryException(message);
+  }
+  pendingError_.clear();
 }
 
 std::string TRegIniFile::SectionPath(std::string_view section) const {
@@ -41,15 +57,19 @@ std::int32_t TRegIniFile::ReadInteger(std::string_view section, std::string_view
 void TRegIniFile::WriteInteger(std::string_view section, std::string_view ident,
                                std::int32_t value) {
   const std::string path = SectionPath(section);
-  if (!registry_.CreateKey(path)) {
-    throw ERegistryException("Failed to create key " + std::string(section));
-  }
+  const std::string createError = "Failed to create key " + std::string(section);
+  if (!registry_.CreateKey(path)) throw ERegistryException(createError);
+  // A key created here or by the construction and not stored yet fails, when it is stored, as
+  // the section's creation would have failed on its own.
+  NotePending(createError);
   // The section may have gone between the two calls; the row is then skipped, as the
   // registry's own settings object does.
   if (!registry_.OpenKey(path)) return;
+  const std::string setError = "Failed to set data for '" + std::string(ident) + "'";
   if (!registry_.SetValue(path, ident, MakeStringValue(std::to_string(value)))) {
-    throw ERegistryException("Failed to set data for '" + std::string(ident) + "'");
+    throw ERegistryException(setError);
   }
+  NotePending(setError);
 }
 
 std::optional<std::int32_t> ParseStoredInteger(std::string_view text) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <string>
@@ -256,7 +257,7 @@ const std::string kHead =
 INSTANTIATE_TEST_SUITE_P(
     Texts, Unparsable,
     ::testing::Values(
-        UnparsableCase{"Empty", ""}, UnparsableCase{"OtherHeader", "REGEDIT5\n"},
+        UnparsableCase{"OtherHeader", "REGEDIT5\n"},
         UnparsableCase{"UnicodeExportHeader", "Windows Registry Editor Version 5.00\n\n"},
         UnparsableCase{"NoHeader", "[HKEY_CURRENT_USER\\Orvanta.ini]\n"},
         UnparsableCase{"ValueBeforeAnyKey", "REGEDIT4\n\"Weights From\"=\"1\"\n"},
@@ -319,6 +320,118 @@ TEST_F(RegistryFile, MakesMissingDirectoriesPrivateAndKeepsAFilesMode) {
   ASSERT_TRUE(registry.CreateKey("Orvanta.ini\\Last Used Source and Dest"));
   ASSERT_EQ(::stat(nested.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 07777, 0640u);
+}
+
+// What a save of twelve values in one pass gives for a file that is not the usual one: the text
+// before, what the restore finds, and the start the rewritten file must keep.
+struct StartCase {
+  const char* name;
+  std::string text;
+  int restored;
+  std::string kept;  // the start of the file after the save
+};
+
+class UnusualStart : public RegistryFile, public ::testing::WithParamInterface<StartCase> {};
+
+TEST_P(UnusualStart, IsReadAndWrittenOver) {
+  const StartCase& c = GetParam();
+  WriteFile(File(), c.text);
+  FixedLists restored(-1);
+  ASSERT_NO_THROW(RestoreSelections(registry_, restored.Lists()));
+  for (std::size_t i = 0; i < kSelectionCount; ++i) EXPECT_EQ(restored.Index(i), c.restored);
+  EXPECT_TRUE(NamesStartingWith("orvanta.reg.unparsable-").empty()) << "moved aside";
+
+  FixedLists chosen(7);
+  SaveSelections(registry_, chosen.Lists());
+  const std::string text = ReadFile(File());
+  EXPECT_TRUE(text.starts_with(c.kept)) << text;
+  FixedLists again(-1);
+  RestoreSelections(registry_, again.Lists());
+  EXPECT_EQ(again.Indices(), chosen.Indices());
+}
+
+const std::string kBom = "\xEF\xBB\xBF";
+const std::string kStoredTwos = [] {
+  std::string text = "REGEDIT4\n\n[HKEY_CURRENT_USER\\Orvanta.ini\\Last Used Source and Dest]\n";
+  for (const auto name : kSelectionValueNames) text += "\"" + std::string(name) + "\"=\"2\"\n";
+  return text;
+}();
+INSTANTIATE_TEST_SUITE_P(
+    Files, UnusualStart,
+    ::testing::Values(StartCase{"Empty", "", 0, "REGEDIT4\n"},
+                      StartCase{"ByteOrderMark", kBom + kStoredTwos, 2, kBom + "REGEDIT4\n"},
+                      StartCase{"ByteOrderMarkAlone", kBom, 0, kBom + "REGEDIT4\n"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+ino_t Inode(const std::filesystem::path& file) {
+  struct stat st {};
+  return ::lstat(file.c_str(), &st) == 0 ? st.st_ino : 0;
+}
+
+TEST_F(RegistryFile, ASaveOfWhatIsStoredWritesNothing) {
+  FixedLists chosen(4);
+  SaveSelections(registry_, chosen.Lists());
+  const ino_t before = Inode(File());
+  SaveSelections(registry_, chosen.Lists());
+  FixedLists restored(-1);
+  RestoreSelections(registry_, restored.Lists());
+  EXPECT_EQ(Inode(File()), before) << "the file was replaced";
+
+  // One value changed: the file is replaced, once, with all twelve.
+  auto indices = chosen.Indices();
+  indices[11] = 9;
+  SaveSelections(registry_, FixedLists(indices).Lists());
+  EXPECT_NE(Inode(File()), before);
+  RestoreSelections(registry_, restored.Lists());
+  EXPECT_EQ(restored.Indices(), indices);
+}
+
+// A store kept elsewhere (a folder of dotfiles) and linked to: the save replaces the file the
+// link points to, through a chain of links and relative ones too, and the links stay.
+TEST_F(RegistryFile, ALinkedStoreIsUpdatedWhereItPoints) {
+  std::filesystem::create_directory(dir_ / "dotfiles");
+  const auto target = dir_ / "dotfiles" / "orvanta.reg";
+  WriteFile(target, kStoredTwos);
+  ASSERT_EQ(::chmod(target.c_str(), 0644), 0);
+  std::filesystem::create_symlink("dotfiles/orvanta.reg", dir_ / "middle.reg");
+  std::filesystem::create_symlink("middle.reg", File());
+
+  FixedLists restored(-1);
+  RestoreSelections(registry_, restored.Lists());
+  EXPECT_EQ(restored.Indices(), FixedLists(2).Indices());
+  SaveSelections(registry_, FixedLists(6).Lists());
+
+  EXPECT_TRUE(std::filesystem::is_symlink(File()));
+  EXPECT_TRUE(std::filesystem::is_symlink(dir_ / "middle.reg"));
+  EXPECT_EQ(ReadFile(target).find("\"Weights From\"=\"2\""), std::string::npos);
+  EXPECT_NE(ReadFile(target).find("\"Weights From\"=\"6\""), std::string::npos);
+  struct stat st {};
+  ASSERT_EQ(::stat(target.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0644u);
+  EXPECT_EQ(std::filesystem::directory_iterator(dir_ / "dotfiles")->path(), target)
+      << "something left beside the target";
+}
+
+TEST_F(RegistryFile, ADanglingLinkIsReplacedByAFile) {
+  std::filesystem::create_symlink(dir_ / "gone" / "orvanta.reg", File());
+  SaveSelections(registry_, FixedLists(3).Lists());
+  EXPECT_FALSE(std::filesystem::is_symlink(File()));
+  EXPECT_TRUE(std::filesystem::is_regular_file(File()));
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "gone"));
+  FixedLists restored(-1);
+  RestoreSelections(registry_, restored.Lists());
+  EXPECT_EQ(restored.Indices(), FixedLists(3).Indices());
+}
+
+// A lock file that is a link is not followed: no file is made where it points.
+TEST_F(RegistryFile, TheLockFileIsNeverFollowed) {
+  std::filesystem::create_directory(dir_ / "store");
+  std::filesystem::create_symlink(dir_ / "elsewhere", dir_ / "store" / "orvanta.reg.lock");
+  FileRegistry registry(dir_ / "store" / "orvanta.reg");
+  FixedLists chosen(2);
+  EXPECT_THROW(SaveSelections(registry, chosen.Lists()), ERegistryException);
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "elsewhere"));
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "store" / "orvanta.reg"));
 }
 
 }  // namespace

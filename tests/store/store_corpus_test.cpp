@@ -296,7 +296,8 @@ TEST(TruncatedStore, EveryPrefixOfTheValidFile) {
     const std::string prefix = valid.substr(0, length);
     const std::string lastLine = prefix.substr(prefix.rfind('\n') + 1);
     SCOPED_TRACE("cut after " + std::to_string(length) + " bytes, last line [" + lastLine + "]");
-    const bool mustBeAside = length < std::string_view("REGEDIT4").size() ||
+    // An empty file is an empty store, not a cut one.
+    const bool mustBeAside = (length > 0 && length < std::string_view("REGEDIT4").size()) ||
                              std::count(lastLine.begin(), lastLine.end(), '"') % 2 != 0 ||
                              (lastLine.starts_with('[') && !lastLine.ends_with(']'));
     const bool mustBeRead =

@@ -4,16 +4,20 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 
 #include "orvanta/store/registry_backend.h"
 
 namespace orvanta::store {
 
-// Every change is a locked read-modify-write: under the lock file "<file>.lock" the file is
-// read afresh, changed and written to a temporary "<file>.tmp-XXXXXX" in the same directory,
-// which is fsynced and renamed over the file before the directory is fsynced. A crash leaves
-// the old file or the new one. Lines the program does not use (other keys, other types,
-// comments) are written back as they were read.
+// A transaction holds the lock file "<file>.lock" from its start to its end, reads the file
+// once at its start and works on that copy; a commit writes what changed to a new file in the
+// same directory, which is fsynced and renamed over the file before the directory is fsynced,
+// and writes nothing when nothing changed. Outside a transaction each call is a transaction of
+// its own. A crash leaves the old file or the new one. Lines the program does not use (other
+// keys, other types, comments, a byte-order mark) are written back as they were read; the new
+// file keeps the old one's mode, and its owner when the program runs as root. When the path is
+// a symbolic link, the file it points to is replaced.
 //
 // A file that cannot be parsed is renamed to "<file>.unparsable-YYYYMMDD-HHMMSS" (with "-2",
 // "-3"... when that name is taken) and the store goes on as empty. A file that exists but
@@ -24,6 +28,9 @@ public:
   // Works on the file at path; its directory is created at the first change. Removes the
   // temporary files of writers that were killed mid-write.
   explicit FileRegistry(std::filesystem::path path);
+  FileRegistry(const FileRegistry&) = delete;
+  FileRegistry& operator=(const FileRegistry&) = delete;
+  ~FileRegistry() override;
 
   const std::filesystem::path& Path() const { return path_; }
 
@@ -32,8 +39,22 @@ public:
   std::optional<RegistryValue> QueryValue(std::string_view path, std::string_view name) override;
   bool SetValue(std::string_view path, std::string_view name, const RegistryValue& value) override;
 
+  void BeginTransaction() override;
+  bool HasPendingChanges() const override;
+  bool CommitTransaction() override;
+  void EndTransaction() override;
+
 private:
+  struct Transaction;
+  template <class Result, class Function>
+  Result Read(Result none, Function&& read);
+  template <class Function>
+  bool Change(Function&& change);
+  template <class Function>
+  static bool ApplyChange(Transaction& transaction, Function&& change);
+
   std::filesystem::path path_;
+  std::unique_ptr<Transaction> transaction_;
 };
 
 }  // namespace orvanta::store

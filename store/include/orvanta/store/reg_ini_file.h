@@ -37,14 +37,25 @@ public:
   // "Failed to set data for '<ident>'".
   void WriteInteger(std::string_view section, std::string_view ident, std::int32_t value);
 
+  // Stores what the writes since the object's creation or the last call left pending in the
+  // registry's transaction (see RegistryTransaction); nothing to do outside one. When that
+  // fails, throws the ERegistryException the first pending write would have raised had it
+  // been stored on its own: "Failed to create key <section>" when it created a key, "Failed to
+  // set data for '<ident>'" when it set a value.
+  void UpdateFile();
+
   // The key the object works on: keyName as given, or "" when it fell back to the root.
   const std::string& KeyPath() const { return keyPath_; }
 
 private:
   std::string SectionPath(std::string_view section) const;
 
+  // Records the error of the first write that left something pending.
+  void NotePending(std::string message);
+
   RegistryBackend& registry_;
   std::string keyPath_;
+  std::string pendingError_;  // the first pending write's error, "" when none is pending
 };
 
 // The stored text as an integer: leading blanks, then an optional sign and either decimal

@@ -35,8 +35,9 @@ RegistryValue MakeStringValue(std::string_view text);
 
 // Key paths are relative to the current user's root: names joined by '\', "" for the root
 // itself. Key and value names match without regard to ASCII case and keep the case they were
-// created with. Each call stands alone (a pass opens and closes a key per row), so nothing read
-// by one call is trusted by the next.
+// created with. Outside a transaction each call stands alone, so nothing read by one call is
+// trusted by the next. Inside one (RegistryTransaction, one per pass) a backend may work on one
+// copy of the store read at its start and write the changes once, at CommitTransaction.
 class RegistryBackend {
 public:
   virtual ~RegistryBackend() = default;
@@ -51,6 +52,33 @@ public:
   // store refuses (the key is missing, the name cannot be stored, the write fails).
   virtual bool SetValue(std::string_view path, std::string_view name,
                         const RegistryValue& value) = 0;
+
+  // A backend that writes each change as it is made (the Windows registry) keeps these as
+  // they are: nothing is ever pending and a commit has nothing to do.
+  //
+  // Starts a transaction; transactions do not nest.
+  virtual void BeginTransaction() {}
+  // True when changes made since the start or the last commit are not stored yet.
+  virtual bool HasPendingChanges() const { return false; }
+  // Stores the pending changes all at once; false when they could not be stored, in which case
+  // the store is as it was before them. True outside a transaction.
+  virtual bool CommitTransaction() { return true; }
+  // Ends the transaction, dropping the changes not committed.
+  virtual void EndTransaction() {}
+};
+
+// A transaction for as long as the object lives.
+class RegistryTransaction {
+public:
+  explicit RegistryTransaction(RegistryBackend& registry) : registry_(registry) {
+    registry_.BeginTransaction();
+  }
+  RegistryTransaction(const RegistryTransaction&) = delete;
+  RegistryTransaction& operator=(const RegistryTransaction&) = delete;
+  ~RegistryTransaction() { registry_.EndTransaction(); }
+
+private:
+  RegistryBackend& registry_;
 };
 
 // The current user's registry: the Windows registry on Windows, which has no file and ignores
