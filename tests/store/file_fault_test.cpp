@@ -13,7 +13,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <optional>
@@ -106,6 +105,22 @@ TEST_P(ReadOnlyDirectory, RefusesTheSaveAndKeepsTheFile) {
   }
 }
 
+// A close that changes nothing needs no write access: it writes nothing and raises nothing.
+TEST_P(ReadOnlyDirectory, ClosesWhenNothingChanged) {
+  const ReadOnlyCase& c = GetParam();
+  if (!c.text || c.error != std::string_view(kSetDataError)) GTEST_SKIP() << "no stored values";
+  WriteFile(File(), *c.text);
+  if (c.lockFile) WriteFile(dir_ / "orvanta.reg.lock", "");
+  const auto namesBefore = dir_.Names();
+  MakeReadOnly(dir_.Path());
+
+  FileRegistry registry(File());
+  EXPECT_EQ(Restored(registry), c.restored);
+  EXPECT_EQ(SaveError(registry, c.restored[0]), std::nullopt);
+  EXPECT_EQ(dir_.Names(), namesBefore);
+  EXPECT_EQ(ReadFile(File()), *c.text);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, ReadOnlyDirectory,
     ::testing::Values(ReadOnlyCase{"NoFile", std::nullopt, false, All(0), kCreateKeyError},
@@ -150,10 +165,13 @@ TEST_F(FileFaults, UnreadableFileIsNeitherReadNorReplaced) {
 // A full disk makes write() fail part way, as the file size limit does here: RLIMIT_FSIZE
 // needs no mount rights and binds the superuser too. It is set in a child process so that the
 // test's own output is not limited.
+// The limit also stands for the file size limit itself: the store ignores SIGXFSZ, so that
+// the save fails with its error instead of the program being killed.
 struct FullDiskCase {
   const char* name;
   std::optional<std::string> text;
-  const char* error;
+  std::array<int, kSelectionCount> positions;
+  const char* error;  // names the first row not stored
 };
 
 class FullDisk : public FileFaults, public ::testing::WithParamInterface<FullDiskCase> {};
@@ -167,11 +185,16 @@ TEST_P(FullDisk, FailsTheWriteAndKeepsTheOldFile) {
   ASSERT_GE(child, 0);
   if (child == 0) {
     ::close(pipe[0]);
-    std::signal(SIGXFSZ, SIG_IGN);
     const rlimit limit{32, 32};
     ::setrlimit(RLIMIT_FSIZE, &limit);
     FileRegistry registry(File());
-    const std::string message = SaveError(registry, 5).value_or("saved");
+    FixedLists lists(c.positions);
+    std::string message = "saved";
+    try {
+      SaveSelections(registry, lists.Lists());
+    } catch (const ERegistryException& e) {
+      message = e.what();
+    }
     [[maybe_unused]] const auto n = ::write(pipe[1], message.data(), message.size());
     ::_exit(0);
   }
@@ -195,10 +218,20 @@ TEST_P(FullDisk, FailsTheWriteAndKeepsTheOldFile) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, FullDisk,
-                         ::testing::Values(FullDiskCase{"NoFile", std::nullopt, kCreateKeyError},
-                                           FullDiskCase{"StoredFile", StoredText(), kSetDataError}),
-                         [](const auto& row) { return std::string(row.param.name); });
+// Twelve ones, then fives from the fourth row on: the first three are stored already.
+std::array<int, kSelectionCount> FivesFromRow(std::size_t row) {
+  std::array<int, kSelectionCount> a = All(1);
+  for (std::size_t i = row; i < kSelectionCount; ++i) a[i] = 5;
+  return a;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FullDisk,
+    ::testing::Values(FullDiskCase{"NoFile", std::nullopt, All(5), kCreateKeyError},
+                      FullDiskCase{"StoredFile", StoredText(), All(5), kSetDataError},
+                      FullDiskCase{"FirstRowsStored", StoredText(), FivesFromRow(3),
+                                   "Failed to set data for 'Linear Measure To'"}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 // True when this process cannot create a file in a directory it made read-only.
 bool PermissionsAreEnforced() {

@@ -3,8 +3,10 @@
 // does not depend on when the kill landed.
 #include <gtest/gtest.h>
 
+#include <pwd.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -37,10 +39,18 @@ constexpr std::string_view kSectionKey =
 
 class Writer {
 public:
-  // Starts the writer program on file; passes 0 runs until killed.
-  Writer(const std::filesystem::path& file, int passes, int writer, const Positions& positions) {
-    std::vector<std::string> args = {ORVANTA_STORE_WRITER, file.string(), std::to_string(passes),
-                                     std::to_string(writer)};
+  // Starts the writer program on file; passes 0 runs until killed. As the user nobody, through
+  // setpriv, when asked (the test then runs as root).
+  Writer(const std::filesystem::path& file, int passes, int writer, const Positions& positions,
+         bool asNobody = false) {
+    std::vector<std::string> args;
+    if (asNobody) {
+      args = {"/usr/bin/setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups", "--"};
+    }
+    for (std::string arg : {std::string(ORVANTA_STORE_WRITER), file.string(),
+                            std::to_string(passes), std::to_string(writer)}) {
+      args.push_back(std::move(arg));
+    }
     for (const int p : positions) args.push_back(std::to_string(p));
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
@@ -123,9 +133,15 @@ std::array<std::string, kSelectionCount> StoredTexts(const std::string& text, st
   return texts;
 }
 
+const std::string kForeign =
+    "; written by hand\n"
+    "[HKEY_CURRENT_USER\\Software\\Another Program]\n"
+    "\"Level\"=dword:0000000a\n";
+
 TEST(CrashCheck, KilledWritersLeaveTheOldOrTheNewPositions) {
   TempDir dir;
   const auto file = dir / "orvanta.reg";
+  WriteFile(file, "REGEDIT4\n" + kForeign);
 
   // One whole pass gives the file its first positions and the span the kill moments fall in.
   const auto start = std::chrono::steady_clock::now();
@@ -139,7 +155,7 @@ TEST(CrashCheck, KilledWritersLeaveTheOldOrTheNewPositions) {
       0, std::chrono::duration_cast<std::chrono::microseconds>(passTime).count() * 5 / 4);
 
   Positions old = CyclePositions(0);
-  int midPass = 0;
+  int stored = 0;
   int temporaryLeft = 0;
   for (int cycle = 1; cycle <= 200; ++cycle) {
     SCOPED_TRACE("cycle " + std::to_string(cycle));
@@ -157,13 +173,15 @@ TEST(CrashCheck, KilledWritersLeaveTheOldOrTheNewPositions) {
     std::string error;
     const auto texts = StoredTexts(text, error);
     ASSERT_TRUE(error.empty()) << error << "\n" << text;
-    // The rows are written in order, so the new positions are a leading run of rows.
-    std::size_t written = 0;
-    while (written < kSelectionCount && texts[written] == std::to_string(now[written])) ++written;
-    for (std::size_t i = written; i < kSelectionCount; ++i) {
-      ASSERT_EQ(texts[i], std::to_string(old[i])) << kSelectionValueNames[i] << "\n" << text;
+    // A pass is stored whole or not at all.
+    const bool isNew = texts[0] == std::to_string(now[0]);
+    for (std::size_t i = 0; i < kSelectionCount; ++i) {
+      ASSERT_EQ(texts[i], std::to_string(isNew ? now[i] : old[i]))
+          << kSelectionValueNames[i] << "\n" << text;
     }
-    if (written > 0 && written < kSelectionCount) ++midPass;
+    ASSERT_NE(text.find("\n" + kForeign), std::string::npos) << text;
+    if (isNew) ++stored;
+    // The new file has a name only between its link and its rename, a few microseconds.
     if (HasTemporaryFile(dir)) ++temporaryLeft;
 
     // The next start clears what the killed writer left and reads what the file holds.
@@ -171,22 +189,45 @@ TEST(CrashCheck, KilledWritersLeaveTheOldOrTheNewPositions) {
     EXPECT_FALSE(HasTemporaryFile(dir)) << "a temporary file survived the start";
     FixedLists lists;
     RestoreSelections(restarted, lists.Lists());
-    for (std::size_t i = 0; i < kSelectionCount; ++i) {
-      old[i] = i < written ? now[i] : old[i];
-      ASSERT_EQ(lists.Index(i), old[i]) << kSelectionValueNames[i];
-    }
+    if (isNew) old = now;
+    EXPECT_EQ(lists.Indices(), old);
   }
-  std::printf("kills in mid-pass: %d of 200; kills leaving a temporary file: %d\n", midPass,
-              temporaryLeft);
+  std::printf("kills after a stored pass: %d of 200; kills leaving a temporary file: %d\n",
+              stored, temporaryLeft);
+}
+
+// Two copies closed at the same moment: the file then holds the twelve values of one of them.
+TEST(ConcurrencyCheck, TwoWritersClosingTogetherLeaveOneWritersValues) {
+  TempDir dir;
+  const auto file = dir / "orvanta.reg";
+  WriteFile(file, "REGEDIT4\n" + kForeign);
+  for (int round = 1; round <= 200; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    const Positions first = CyclePositions(2 * round);
+    const Positions second = CyclePositions(2 * round + 1);
+    {
+      Writer one(file, 1, 0, first);
+      Writer two(file, 1, 0, second);
+      ASSERT_EQ(one.Wait(), 0);
+      ASSERT_EQ(two.Wait(), 0);
+    }
+    const std::string text = ReadFile(file);
+    std::string error;
+    const auto texts = StoredTexts(text, error);
+    ASSERT_TRUE(error.empty()) << error << "\n" << text;
+    const Positions& winner = texts[0] == std::to_string(first[0]) ? first : second;
+    for (std::size_t i = 0; i < kSelectionCount; ++i) {
+      ASSERT_EQ(texts[i], std::to_string(winner[i])) << kSelectionValueNames[i] << "\n" << text;
+    }
+    ASSERT_NE(text.find("\n" + kForeign), std::string::npos) << text;
+  }
+  EXPECT_FALSE(HasTemporaryFile(dir));
 }
 
 TEST(ConcurrencyCheck, TwoWritersDropNeitherTheirValuesNorOtherContent) {
   TempDir dir;
   const auto file = dir / "orvanta.reg";
-  const std::string foreign =
-      "; written by hand\n"
-      "[HKEY_CURRENT_USER\\Software\\Another Program]\n"
-      "\"Level\"=dword:0000000a\n";
+  const std::string& foreign = kForeign;
   WriteFile(file, "REGEDIT4\n" + foreign);
 
   Positions first{};
@@ -220,6 +261,68 @@ TEST(ConcurrencyCheck, TwoWritersDropNeitherTheirValuesNorOtherContent) {
   EXPECT_NE(text.find("\n" + foreign), std::string::npos) << text;
   EXPECT_FALSE(HasTemporaryFile(dir));
 }
+
+struct FileOwner {
+  uid_t Uid = 0;
+  gid_t Gid = 0;
+  mode_t Mode = 0;
+  friend bool operator==(const FileOwner&, const FileOwner&) = default;
+};
+
+FileOwner OwnerOf(const std::filesystem::path& file) {
+  struct stat st {};
+  if (::lstat(file.c_str(), &st) != 0) return {};
+  return {st.st_uid, st.st_gid, static_cast<mode_t>(st.st_mode & 07777)};
+}
+
+// A run as root (through sudo) on another user's store: the file stays the owner's, with its
+// mode, no file of root's is left beside it, and the owner's next run reads and writes it.
+struct RootRunCase {
+  const char* name;
+  bool stored;  // the owner saved before the run as root
+};
+
+class RootRun : public ::testing::TestWithParam<RootRunCase> {};
+
+TEST_P(RootRun, LeavesTheOwnersFileTheOwners) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root, to run as root and as nobody";
+  const passwd* nobody = ::getpwnam("nobody");
+  ASSERT_NE(nobody, nullptr);
+  TempDir dir;
+  const auto file = dir / "orvanta.reg";
+  ASSERT_EQ(::chown(dir.Path().c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+  if (GetParam().stored) {
+    Writer owner(file, 1, 0, CyclePositions(1), true);
+    ASSERT_EQ(owner.Wait(), 0);
+    ASSERT_EQ(::chmod(file.c_str(), 0640), 0);
+  }
+  const FileOwner expected{nobody->pw_uid, nobody->pw_gid,
+                           static_cast<mode_t>(GetParam().stored ? 0640 : 0600)};
+
+  {
+    Writer root(file, 1, 0, CyclePositions(2));
+    ASSERT_EQ(root.Wait(), 0);
+  }
+  EXPECT_EQ(OwnerOf(file), expected);
+  for (const auto& name : dir.Names()) {
+    EXPECT_EQ(OwnerOf(dir / name).Uid, nobody->pw_uid) << name << " is root's";
+  }
+  std::string error;
+  EXPECT_EQ(StoredTexts(ReadFile(file), error)[11], std::to_string(CyclePositions(2)[11]));
+
+  {
+    Writer owner(file, 1, 0, CyclePositions(3), true);
+    ASSERT_EQ(owner.Wait(), 0) << "the owner's save failed";
+  }
+  EXPECT_EQ(StoredTexts(ReadFile(file), error)[0], std::to_string(CyclePositions(3)[0]));
+  EXPECT_EQ(OwnerOf(file), expected);
+  EXPECT_TRUE(error.empty()) << error;
+}
+
+INSTANTIATE_TEST_SUITE_P(Stores, RootRun,
+                         ::testing::Values(RootRunCase{"Stored", true},
+                                           RootRunCase{"NotYetStored", false}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
 }  // namespace orvanta::store
