@@ -9,9 +9,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <climits>
 #include <csignal>
-#include <cerrno>
 #include <cstdio>
 #include <ctime>
 #include <mutex>
@@ -314,10 +314,13 @@ std::string TemporaryName(const fs::path& file) {
 bool FillFile(int fd, std::string_view text, const FileState& state, const Owner& owner) {
   if (!WriteAll(fd, text)) return false;
   // Only root can give a file away; it keeps the file's owner, or gives a new one to the
-  // owner of the directory. Anyone else's new file is theirs, as the old one was.
+  // owner of the directory. Anyone else's new file is theirs, as the old one was, and keeps
+  // the old one's group where they belong to it.
   if (::geteuid() == 0) {
     if (state.Exists && ::fchown(fd, state.Uid, state.Gid) != 0) return false;
     if (!state.Exists && owner.Foreign() && ::fchown(fd, owner.Uid, owner.Gid) != 0) return false;
+  } else if (state.Exists && state.Gid != ::getegid()) {
+    [[maybe_unused]] const int kept = ::fchown(fd, static_cast<uid_t>(-1), state.Gid);
   }
   return ::fchmod(fd, state.Mode) == 0 && ::fsync(fd) == 0;
 }
@@ -368,7 +371,9 @@ bool ReplaceFile(const fs::path& file, std::string_view text, const FileState& s
 // read, changed in memory.
 struct FileRegistry::Transaction {
   explicit Transaction(const fs::path& path)
-      : Lock(Sibling(path, ".lock")), Target(ResolveLinks(path)), Loaded(Load(Target, Lock.Held())) {}
+      : Lock(Sibling(path, ".lock")),
+        Target(ResolveLinks(path)),
+        Loaded(Load(Target, Lock.Held())) {}
 
   // Writes what changed; true when nothing needed writing.
   bool Commit() {

@@ -20,8 +20,8 @@ void TRegIniFile::NotePending(std::string message) {
 void TRegIniFile::UpdateFile() {
   if (!registry_.HasPendingChanges()) return;
   if (!registry_.CommitTransaction()) {
-    std::string message = pendingError_.empty() ? "Failed to create key " + keyPath_
-                                                : std::move(pendingError_);
+    std::string message =
+        pendingError_.empty() ? "Failed to create key " + keyPath_ : std::move(pendingError_);
     pendingError_.clear();
     throw ERegistryException(message);
   }

@@ -26,8 +26,7 @@ void SaveSelections(RegistryBackend& registry,
   TRegIniFile settings(registry, kSettingsKeyName);
   for (std::size_t i = 0; i < kSelectionCount; ++i) {
     try {
-      settings.WriteInteger(kSelectionsSection, kSelectionValueNames[i],
-                            lists[i]->SelectedIndex());
+      settings.WriteInteger(kSelectionsSection, kSelectionValueNames[i], lists[i]->SelectedIndex());
     } catch (const ERegistryException&) {
       // The rows before the failing one are stored, as when each row is its own write; when
       // even they cannot be, the error names the first of them instead.

@@ -177,7 +177,8 @@ TEST(CrashCheck, KilledWritersLeaveTheOldOrTheNewPositions) {
     const bool isNew = texts[0] == std::to_string(now[0]);
     for (std::size_t i = 0; i < kSelectionCount; ++i) {
       ASSERT_EQ(texts[i], std::to_string(isNew ? now[i] : old[i]))
-          << kSelectionValueNames[i] << "\n" << text;
+          << kSelectionValueNames[i] << "\n"
+          << text;
     }
     ASSERT_NE(text.find("\n" + kForeign), std::string::npos) << text;
     if (isNew) ++stored;
@@ -192,8 +193,8 @@ TEST(CrashCheck, KilledWritersLeaveTheOldOrTheNewPositions) {
     if (isNew) old = now;
     EXPECT_EQ(lists.Indices(), old);
   }
-  std::printf("kills after a stored pass: %d of 200; kills leaving a temporary file: %d\n",
-              stored, temporaryLeft);
+  std::printf("kills after a stored pass: %d of 200; kills leaving a temporary file: %d\n", stored,
+              temporaryLeft);
 }
 
 // Two copies closed at the same moment: the file then holds the twelve values of one of them.

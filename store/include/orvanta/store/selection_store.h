@@ -34,13 +34,16 @@ public:
   virtual void SetSelectedIndex(int index) = 0;
 };
 
-// Reads the twelve positions in order and sets each list's selected index. An
+// Reads the twelve positions in order, from one read of the store, and sets each list's
+// selected index. An
 // ERegistryException (a stored value that is not a string) stops the pass at that row and
 // leaves the function; the lists after it are not touched.
 void RestoreSelections(RegistryBackend& registry,
                        std::span<SelectionList* const, kSelectionCount> lists);
-// Writes the twelve selected indices in order. An ERegistryException leaves the function with
-// the rows before the failing one written and the rest not; calling again starts from row one.
+// Writes the twelve selected indices in order, in one transaction: the store takes them all
+// at once, or none when it fails, and then raises the error of the first row not stored. An
+// ERegistryException leaves the function with the rows before the failing one written and the
+// rest not; calling again starts from row one.
 void SaveSelections(RegistryBackend& registry,
                     std::span<SelectionList* const, kSelectionCount> lists);
 

@@ -8,7 +8,8 @@
 
 namespace orvanta::store {
 
-// Every call opens the key it needs with full access and closes it before returning.
+// Every call opens the key it needs with full access and closes it before returning, so each
+// change is stored as it is made and a transaction (the base's calls) has nothing to commit.
 class WindowsRegistry final : public RegistryBackend {
 public:
   bool OpenKey(std::string_view path) override;
