@@ -136,8 +136,17 @@ private:
         if (fd >= 0) return fd;
       } else {
         const Descriptor unnamed(OpenUnnamed(DirectoryOf(lockFile)));
-        if (unnamed.Get() >= 0 && ::fchown(unnamed.Get(), owner.Uid, owner.Gid) == 0) {
-          LinkUnnamed(unnamed.Get(), lockFile);  // or another run made it meanwhile
+        if (unnamed.Get() >= 0) {
+          if (::fchown(unnamed.Get(), owner.Uid, owner.Gid) == 0) {
+            LinkUnnamed(unnamed.Get(), lockFile);  // or another run made it meanwhile
+          }
+        } else {
+          // No unnamed files here: given away at once, and removed if that fails.
+          const Descriptor named(
+              ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_EXCL | kFlags, kNewFileMode));
+          if (named.Get() >= 0 && ::fchown(named.Get(), owner.Uid, owner.Gid) != 0) {
+            ::unlink(lockFile.c_str());
+          }
         }
       }
     }
