@@ -128,7 +128,15 @@ private:
   static int OpenLockFile(const fs::path& lockFile) {
     constexpr int kFlags = O_NOFOLLOW | O_CLOEXEC;
     int fd = ::open(lockFile.c_str(), O_RDWR | kFlags);
-    if (fd >= 0) return fd;
+    if (fd >= 0) {
+      // One that an earlier run as root left as root's goes back to the directory's owner.
+      struct stat st {};
+      const Owner owner = NewFileOwner(DirectoryOf(lockFile));
+      if (owner.Foreign() && ::fstat(fd, &st) == 0 && st.st_uid == 0) {
+        [[maybe_unused]] const int given = ::fchown(fd, owner.Uid, owner.Gid);
+      }
+      return fd;
+    }
     if (errno == ENOENT) {
       const Owner owner = NewFileOwner(DirectoryOf(lockFile));
       if (!owner.Foreign()) {

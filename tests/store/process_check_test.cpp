@@ -296,6 +296,8 @@ TEST_P(RootRun, LeavesTheOwnersFileTheOwners) {
     Writer owner(file, 1, 0, CyclePositions(1), true);
     ASSERT_EQ(owner.Wait(), 0);
     ASSERT_EQ(::chmod(file.c_str(), 0640), 0);
+    // As an earlier version's run as root left it.
+    ASSERT_EQ(::chown((dir / "orvanta.reg.lock").c_str(), 0, 0), 0);
   }
   const FileOwner expected{nobody->pw_uid, nobody->pw_gid,
                            static_cast<mode_t>(GetParam().stored ? 0640 : 0600)};
