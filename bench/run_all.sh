@@ -22,6 +22,9 @@ print(f"  whole report / floor: {runs['BM_BuildConversionReport'] / floor:.2f} (
 PY
 rm -f "$json"
 
+echo "== Selections store: save and restore passes, 12 values and 10 MB (Google Benchmark) =="
+"$build/bench/orvanta_store_bench" 2>/dev/null | grep '^BM_' | sed 's/^/  /'
+
 echo "== orvanta-convert --batch, whole process =="
 "$root/bench/batch_throughput.sh" "$build/tools/orvanta-convert" | sed 's/^/  /'
 
