@@ -17,11 +17,21 @@ inline constexpr std::size_t kSelectionCount = 12;
 
 // The value names, in the order the lists are passed, read and written: source then target
 // list of Weights, Linear Measure, Liquid Volume, Area Measure, Dry Volume, Cubic Measure.
-inline constexpr std::array<std::string_view, kSelectionCount> kSelectionValueNames = {
-    "Weights From",       "Weights To",       "Linear Measure From", "Linear Measure To",
-    "Liquid Volume From", "Liquid Volume To", "Area Measure From",   "Area Measure To",
-    "Dry Volume From",    "Dry Volume To",    "Cubic Measure From",  "Cubic Measure To",
-};
+inline constexpr auto kSelectionValueNames = std::to_array<std::string_view>({
+    "Weights From",
+    "Weights To",
+    "Linear Measure From",
+    "Linear Measure To",
+    "Liquid Volume From",
+    "Liquid Volume To",
+    "Area Measure From",
+    "Area Measure To",
+    "Dry Volume From",
+    "Dry Volume To",
+    "Cubic Measure From",
+    "Cubic Measure To",
+});
+static_assert(kSelectionValueNames.size() == kSelectionCount);
 
 // One list as the passes see it.
 class SelectionList {
