@@ -36,9 +36,10 @@ void BM_ParseValue(benchmark::State& state) {
 BENCHMARK(BM_ParseValue);
 
 void BM_FormatValue_18_11(benchmark::State& state) {
-  volatile long double value = 1234.5678L;
+  Extended value = ParseValue("1234.5678", kSeparators);
   std::string out;
   for (auto _ : state) {
+    benchmark::DoNotOptimize(value);
     out.clear();
     AppendFormattedValue(out, value, kCategoryFormat, kSeparators);
     benchmark::DoNotOptimize(out.data());

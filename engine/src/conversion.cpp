@@ -1,8 +1,6 @@
 // One conversion request: pick the cell, parse the value, apply the chain, join the answer line.
 #include "orvanta/engine/conversion.h"
 
-#include "x87.h"
-
 namespace orvanta::engine {
 
 Extended ApplyChain(const TFactorChain& chain, Extended value) {
@@ -24,6 +22,7 @@ bool AppendConversionReport(std::string& out, const TMeasureCategory& category, 
       category.Table.Cell(static_cast<std::size_t>(row), static_cast<std::size_t>(target));
   const std::string_view sourceText = source >= 0 && source < n ? category.Units[source] : "";
 
+  const ArithmeticScope scope;
   // The value is parsed once: parsing is deterministic and leaves no trace, so the echo and the
   // result see the same number that two separate parses of the unchanged text would give.
   const Extended value = ParseValue(valueText, separators);

@@ -3,13 +3,10 @@
 
 #include <cfenv>
 
-#include "x87.h"
-
 namespace orvanta::engine {
 
-namespace x87 {
-
-void RestoreFlags(std::uint16_t flags) {
+#if defined(ORVANTA_HAS_X87)
+void x87::RestoreFlags(std::uint16_t flags) {
   // The 28-byte protected-mode environment image; the status word is its third 16-bit field.
   struct {
     std::uint16_t words[14];
@@ -18,39 +15,50 @@ void RestoreFlags(std::uint16_t flags) {
   env.words[2] = static_cast<std::uint16_t>((env.words[2] & ~kAllFlags) | (flags & kAllFlags));
   asm volatile("fldenv %0" : : "m"(env) : "memory");
 }
+#endif
 
-void ThrowOnErrorFlags(std::uint16_t status) {
-  if (status & kInvalid) throw EInvalidOp();
-  if (status & kZeroDivide) throw EZeroDivide();
-  if (status & kOverflow) throw EOverflow();
+const char* ExtendedImplementation() {
+#if defined(ORVANTA_EXTENDED_X87)
+  return "x87";
+#else
+  return "soft";
+#endif
 }
 
-}  // namespace x87
+void ThrowOnErrorFlags(std::uint16_t flags) {
+  if (flags & kInvalidFlag) throw EInvalidOp();
+  if (flags & kZeroDivideFlag) throw EZeroDivide();
+  if (flags & kOverflowFlag) throw EOverflow();
+}
 
 void InitArithmetic() {
+#if defined(ORVANTA_HAS_X87)
   x87::SetControlWord(x87::kControlWord);
-  std::fesetround(FE_TONEAREST);  // the SSE unit too, for whatever double arithmetic there is
   x87::ClearFlags();
+#endif
+  std::fesetround(FE_TONEAREST);  // the unit of double arithmetic, for whatever there is of it
+  SoftExtended::ClearFlags();
 }
 
 bool ArithmeticIsInitialised() {
-  return (x87::ControlWord() & 0x0F3F) == (x87::kControlWord & 0x0F3F);
+#if defined(ORVANTA_EXTENDED_X87)
+  return (x87::ControlWord() & x87::kControlMask) == (x87::kControlWord & x87::kControlMask);
+#else
+  return true;
+#endif
 }
 
 namespace {
 
-constexpr std::uint16_t kErrorFlags = x87::kInvalid | x87::kZeroDivide | x87::kOverflow;
-
 template <typename Op>
 Extended Checked(Extended a, Extended b, Op op) {
-  x87::ClearFlags();
-  x87::Opaque(a);
-  x87::Opaque(b);
+  const ArithmeticScope scope;
+  Extended::ClearFlags();
+  Extended::Settle(a);
+  Extended::Settle(b);
   Extended r = op(a, b);
-  x87::Opaque(r);
-  if (const std::uint16_t status = x87::Status(); status & kErrorFlags) {
-    x87::ThrowOnErrorFlags(status);
-  }
+  Extended::Settle(r);
+  if (const std::uint16_t flags = Extended::Flags(); flags != 0) ThrowOnErrorFlags(flags);
   return r;
 }
 

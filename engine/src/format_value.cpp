@@ -3,9 +3,7 @@
 // Deliberately not printf: the digits are those of this two-stage rounding.
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <string>
 
 #include "orvanta/engine/number_text.h"
@@ -23,28 +21,15 @@ struct DigitRecord {
   bool negative = false;
 };
 
-struct Bits {
-  std::uint64_t significand;
-  std::uint16_t signAndExponent;
-};
-
-Bits BitsOf(Extended x) {
-  Bits b{};
-  std::memcpy(&b.significand, &x, sizeof b.significand);
-  std::memcpy(&b.signAndExponent, reinterpret_cast<const char*>(&x) + 8, sizeof b.signAndExponent);
-  return b;
-}
-
-Extended RoundToInteger(Extended y) { return std::rint(y); }  // current mode: nearest, ties to even
-
 // Steps 3 to 5: the 18 significant digits, cut to `cut` digits half up, trailing zeros removed.
 DigitRecord MakeRecord(Extended magnitude, int binaryExponent, int precision, int decimals) {
   DigitRecord r;
   // floor(e × log10 2) + 1, with the shift rounding down for negative e as well.
   int exponent = ((binaryExponent * 19728) >> 16) + 1;
-  auto y = static_cast<std::uint64_t>(RoundToInteger(ScaleByPowerOfTen(magnitude, 18 - exponent)));
+  auto y = static_cast<std::uint64_t>(
+      ToInt64(RoundToInteger(ScaleByPowerOfTen(magnitude, 18 - exponent))));
   if (y >= kTenTo18) {
-    y = static_cast<std::uint64_t>(RoundToInteger(static_cast<Extended>(y) / 10));
+    y = static_cast<std::uint64_t>(ToInt64(RoundToInteger(Extended::FromUint64(y) / 10)));
     ++exponent;
   }
   std::array<char, 18> all{};
@@ -124,14 +109,15 @@ void AppendFormattedValue(std::string& out, Extended value, ValueFormat format,
                           const Separators& separators) {
   const int precision = std::clamp(format.Precision, 2, 18);
   const int decimals = std::clamp(format.Decimals, 0, 64);
-  const Bits bits = BitsOf(value);
-  const bool negative = (bits.signAndExponent & 0x8000) != 0;
-  const int biased = bits.signAndExponent & 0x7FFF;
-  const bool integerBit = (bits.significand >> 63) != 0;
+  const ArithmeticScope scope;
+  const ExtendedBits bits = value.Bits();
+  const bool negative = (bits.SignExponent & kSignBit) != 0;
+  const int biased = bits.SignExponent & kMaxBiasedExponent;
+  const bool integerBit = (bits.Significand & kIntegerBit) != 0;
 
-  if (biased == 0x7FFF) {
+  if (biased == kMaxBiasedExponent) {
     // Infinities (integer bit set, fraction zero) and everything else with this exponent.
-    if ((bits.significand << 1) == 0 && integerBit) {
+    if ((bits.Significand << 1) == 0 && integerBit) {
       out += negative ? "-INF" : "INF";
     } else {
       out += "NAN";
@@ -144,7 +130,7 @@ void AppendFormattedValue(std::string& out, Extended value, ValueFormat format,
       out += "NAN";
       return;
     }
-    record = MakeRecord(std::fabs(value), biased - 16383, precision, decimals);
+    record = MakeRecord(Abs(value), biased - kExponentBias, precision, decimals);
     record.negative = negative && record.count > 0;
   }
   if (record.exponent > precision) {

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "orvanta/engine/number_text.h"
-#include "x87.h"
 
 namespace orvanta::engine {
 namespace {
@@ -21,23 +20,16 @@ namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// Restores the caller's exception flags whichever way ParseValue leaves.
+// Restores the caller's flags whichever way ParseValue leaves.
 class FlagGuard {
 public:
-  FlagGuard() : saved_(x87::Status() & x87::kAllFlags) { x87::ClearFlags(); }
-  ~FlagGuard() {
-    if ((x87::Status() & x87::kAllFlags) == saved_) return;
-    if (saved_ == 0) {
-      x87::ClearFlags();
-    } else {
-      x87::RestoreFlags(saved_);
-    }
-  }
+  FlagGuard() : saved_(Extended::SaveFlags()) { Extended::ClearFlags(); }
+  ~FlagGuard() { Extended::RestoreFlags(saved_); }
   FlagGuard(const FlagGuard&) = delete;
   FlagGuard& operator=(const FlagGuard&) = delete;
 
 private:
-  std::uint16_t saved_;
+  Extended::FlagState saved_;
 };
 
 // The digits so far, as accumulator × 10 + digit with each operation rounded to the extended
@@ -52,11 +44,11 @@ public:
         return;
       }
       exact_ = false;
-      extended_ = static_cast<Extended>(integer_);
+      extended_ = Extended::FromUint64(integer_);
     }
     extended_ = extended_ * 10 + digit;
   }
-  Extended Value() const { return exact_ ? static_cast<Extended>(integer_) : extended_; }
+  Extended Value() const { return exact_ ? Extended::FromUint64(integer_) : extended_; }
 
 private:
   // Largest accumulator for which accumulator × 10 + 9 still fits in 64 bits.
@@ -78,6 +70,7 @@ Extended ParseValue(std::string_view text, const Separators& separators) {
   bool negative = false;
   if (at(i) == '+' || at(i) == '-') negative = text[i++] == '-';
 
+  const ArithmeticScope scope;
   FlagGuard flags;
   Accumulator accumulator;
   bool taken = false;
@@ -106,8 +99,8 @@ Extended ParseValue(std::string_view text, const Separators& separators) {
   // Far beyond any power the scaling can give a finite nonzero result for; keeps n in range.
   const std::int64_t power = std::clamp<std::int64_t>(exponent - fractionDigits, -20000, 20000);
   Extended result = ScaleByPowerOfTen(accumulator.Value(), static_cast<int>(power));
-  x87::Opaque(result);
-  if (x87::Status() & (x87::kOverflow | x87::kInvalid)) NotANumber(text);
+  Extended::Settle(result);
+  if (Extended::Flags() & (kOverflowFlag | kInvalidFlag)) NotANumber(text);
   return negative ? -result : result;
 }
 

@@ -5,20 +5,24 @@
 #include "orvanta/engine/number_text.h"
 
 namespace orvanta::engine {
+
+using namespace literals;
+
 namespace {
 
-// Each literal is the extended number nearest its exact value; 1e0L..1e27L are exact.
+// Each literal is the extended number nearest its exact value; 1e0_x..1e27_x are exact.
 constexpr auto kUnitPowers = std::to_array<Extended>(
-    {1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,  1e10L,
-     1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L, 1e20L, 1e21L,
-     1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L, 1e28L, 1e29L, 1e30L, 1e31L});
+    {1e0_x,  1e1_x,  1e2_x,  1e3_x,  1e4_x,  1e5_x,  1e6_x,  1e7_x,  1e8_x,  1e9_x,  1e10_x,
+     1e11_x, 1e12_x, 1e13_x, 1e14_x, 1e15_x, 1e16_x, 1e17_x, 1e18_x, 1e19_x, 1e20_x, 1e21_x,
+     1e22_x, 1e23_x, 1e24_x, 1e25_x, 1e26_x, 1e27_x, 1e28_x, 1e29_x, 1e30_x, 1e31_x});
 static_assert(kUnitPowers.size() == 32);
-constexpr auto kPowersOf32 =
-    std::to_array<Extended>({1e0L, 1e32L, 1e64L, 1e96L, 1e128L, 1e160L, 1e192L, 1e224L, 1e256L,
-                             1e288L, 1e320L, 1e352L, 1e384L, 1e416L, 1e448L, 1e480L});
+constexpr auto kPowersOf32 = std::to_array<Extended>(
+    {1e0_x, 1e32_x, 1e64_x, 1e96_x, 1e128_x, 1e160_x, 1e192_x, 1e224_x, 1e256_x, 1e288_x, 1e320_x,
+     1e352_x, 1e384_x, 1e416_x, 1e448_x, 1e480_x});
 static_assert(kPowersOf32.size() == 16);
-constexpr auto kPowersOf512 = std::to_array<Extended>(
-    {1e0L, 1e512L, 1e1024L, 1e1536L, 1e2048L, 1e2560L, 1e3072L, 1e3584L, 1e4096L, 1e4608L});
+constexpr auto kPowersOf512 =
+    std::to_array<Extended>({1e0_x, 1e512_x, 1e1024_x, 1e1536_x, 1e2048_x, 1e2560_x, 1e3072_x,
+                             1e3584_x, 1e4096_x, 1e4608_x});
 static_assert(kPowersOf512.size() == 10);
 
 }  // namespace

@@ -2,10 +2,13 @@
 #include "orvanta/engine/temperature.h"
 
 namespace orvanta::engine {
+
+using namespace literals;
+
 namespace {
 
-constexpr Extended kOffset = 32.0L;
-constexpr Extended kFactor = 1.8L;  // the extended number nearest 1.8, about 4.3e-20 below it
+constexpr Extended kOffset = 32.0_x;
+constexpr Extended kFactor = 1.8_x;  // the extended number nearest 1.8, about 4.3e-20 below it
 
 // U+00BA, the masculine ordinal indicator, marks the degrees.
 constexpr std::string_view kFahrenheitEquals = "\u00BA F = ";
@@ -17,6 +20,7 @@ constexpr std::string_view kCelsius = "\u00BA C";
 
 void AppendTemperatureReport(std::string& out, TemperatureDirection direction,
                              std::string_view valueText, const Separators& separators) {
+  const ArithmeticScope scope;
   const Extended value = ParseValue(valueText, separators);
   const bool toCelsius = direction == TemperatureDirection::FahrenheitToCelsius;
   const Extended result = toCelsius ? CheckedDivide(CheckedSubtract(value, kOffset), kFactor)

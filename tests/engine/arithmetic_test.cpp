@@ -3,33 +3,37 @@
 // lose its flag and pass without an error.
 #include <gtest/gtest.h>
 
-#include <cfenv>
 #include <limits>
 #include <string>
 
+#include "orvanta/engine/categories.h"
+#include "orvanta/engine/conversion.h"
 #include "orvanta/engine/extended.h"
+#include "orvanta/test_support/separators.h"
 
 namespace orvanta::engine {
 namespace {
+
+using namespace literals;
 
 TEST(Arithmetic, EnvironmentIsSetAtStart) { EXPECT_TRUE(ArithmeticIsInitialised()); }
 
 TEST(Arithmetic, ErrorsAreRaisedFromTheFlags) {
   const Extended max = std::numeric_limits<Extended>::max();
   const Extended inf = std::numeric_limits<Extended>::infinity();
-  EXPECT_THROW(CheckedMultiply(1e4000L, 1e4000L), EOverflow);
+  EXPECT_THROW(CheckedMultiply(1e4000_x, 1e4000_x), EOverflow);
   EXPECT_THROW(CheckedAdd(max, max), EOverflow);
   EXPECT_THROW(CheckedSubtract(-max, max), EOverflow);
-  EXPECT_THROW(CheckedDivide(max, 1e-10L), EOverflow);
-  EXPECT_THROW(CheckedDivide(1.0L, 0.0L), EZeroDivide);
-  EXPECT_THROW(CheckedDivide(0.0L, 0.0L), EInvalidOp);
+  EXPECT_THROW(CheckedDivide(max, 1e-10_x), EOverflow);
+  EXPECT_THROW(CheckedDivide(1.0_x, 0.0_x), EZeroDivide);
+  EXPECT_THROW(CheckedDivide(0.0_x, 0.0_x), EInvalidOp);
   EXPECT_THROW(CheckedSubtract(inf, inf), EInvalidOp);
-  EXPECT_THROW(CheckedMultiply(inf, 0.0L), EInvalidOp);
+  EXPECT_THROW(CheckedMultiply(inf, 0.0_x), EInvalidOp);
 }
 
 TEST(Arithmetic, OverflowMessage) {
   try {
-    CheckedMultiply(1e4000L, 1e4000L);
+    CheckedMultiply(1e4000_x, 1e4000_x);
     FAIL() << "no overflow";
   } catch (const EMathError& e) {
     EXPECT_EQ(std::string(e.what()), "Floating point overflow");
@@ -37,21 +41,43 @@ TEST(Arithmetic, OverflowMessage) {
 }
 
 TEST(Arithmetic, UnderflowAndInexactPassSilently) {
-  EXPECT_EQ(CheckedMultiply(1e-3000L, 1e-3000L), 0.0L);
-  EXPECT_EQ(CheckedDivide(1.0L, 3.0L), 1.0L / 3.0L);
-  EXPECT_GT(CheckedMultiply(1e-4940L, 1.0L), 0.0L);  // a denormal operand
+  EXPECT_EQ(CheckedMultiply(1e-3000_x, 1e-3000_x), 0.0_x);
+  EXPECT_EQ(CheckedDivide(1.0_x, 3.0_x), 1.0_x / 3.0_x);
+  EXPECT_GT(CheckedMultiply(1e-4940_x, 1.0_x), 0.0_x);  // a denormal operand
 }
 
 TEST(Arithmetic, RoundsToNearestWithSixtyFourBits) {
   // 1 + 2^-64 lies halfway between 1 and its successor: ties to even gives 1; 1 + 3·2^-65 rounds
   // up.
-  const Extended half = 0x1p-64L;
-  EXPECT_EQ(CheckedAdd(1.0L, half), 1.0L);
-  EXPECT_EQ(CheckedAdd(1.0L, 3 * 0x1p-65L), 1.0L + 0x1p-63L);
+  const Extended half = 0x1p-64_x;
+  EXPECT_EQ(CheckedAdd(1.0_x, half), 1.0_x);
+  EXPECT_EQ(CheckedAdd(1.0_x, 3 * 0x1p-65_x), 1.0_x + 0x1p-63_x);
   // 1.8 as an extended number lies 4.3e-20 below 1.8; times 5 that is within half a unit of 9.
-  EXPECT_EQ(CheckedMultiply(1.8L, 5.0L), 9.0L);
-  EXPECT_LT(1.8L, 1.8000000000000000001L);
+  EXPECT_EQ(CheckedMultiply(1.8_x, 5.0_x), 9.0_x);
+  EXPECT_LT(1.8_x, 1.8000000000000000001_x);
 }
+
+#if defined(ORVANTA_EXTENDED_X87)
+TEST(Arithmetic, ConversionPutsBackTheControlWordItNeeds) {
+  // Pounds (avoirdupois) to Grams: 18 significant digits, of which 53-bit precision changes the
+  // last ones. The caller's control word is its own again afterwards.
+  const Separators& s = test_support::kPointComma;
+  const auto expected = BuildConversionReport(Weights(), 9, 3, "1234.5678", s);
+  const std::uint16_t caller = 0x027F;  // 53-bit precision, as some systems start threads
+  x87::SetControlWord(caller);
+  const auto answer = BuildConversionReport(Weights(), 9, 3, "1234.5678", s);
+  std::string formatted = FormatValue(ParseValue("0.1", s), {18, 18}, s);
+  const std::uint16_t after = x87::ControlWord();
+  Extended third = 1;
+  Extended::Settle(third);
+  third = third / 3;  // in 53 bits
+  x87::SetControlWord(x87::kControlWord);
+  EXPECT_EQ(answer, expected);
+  EXPECT_EQ(formatted, "0.100000000000000000");
+  EXPECT_EQ(after, caller);
+  EXPECT_NE(third, 1 / 3.0_x) << "the control word was not in effect";
+}
+#endif
 
 }  // namespace
 }  // namespace orvanta::engine

@@ -1,8 +1,6 @@
 // FormatValue: the digit record, the half-up cut, and the fixed and exponent layouts.
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <cstring>
 #include <limits>
 #include <string>
 
@@ -11,6 +9,8 @@
 
 namespace orvanta::engine {
 namespace {
+
+using namespace literals;
 
 using test_support::kCommaPoint;
 using test_support::kPointComma;
@@ -69,11 +69,11 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"-1e300", "-1E300", "-1E300", "-1E300"}));
 
 TEST(FormatValue, DecimalsAndPrecisionLimits) {
-  EXPECT_EQ(FormatValue(1234.5L, {18, 0}, kPointComma), "1,235");
-  EXPECT_EQ(FormatValue(0.4L, {18, 0}, kPointComma), "0");
-  EXPECT_EQ(FormatValue(0.6L, {18, 0}, kPointComma), "1");
-  EXPECT_EQ(FormatValue(123.0L, {2, 1}, kPointComma), "1.2E2");
-  EXPECT_EQ(FormatValue(12.0L, {1, 1}, kPointComma), "12.0");  // precision is at least 2
+  EXPECT_EQ(FormatValue(1234.5_x, {18, 0}, kPointComma), "1,235");
+  EXPECT_EQ(FormatValue(0.4_x, {18, 0}, kPointComma), "0");
+  EXPECT_EQ(FormatValue(0.6_x, {18, 0}, kPointComma), "1");
+  EXPECT_EQ(FormatValue(123.0_x, {2, 1}, kPointComma), "1.2E2");
+  EXPECT_EQ(FormatValue(12.0_x, {1, 1}, kPointComma), "12.0");  // precision is at least 2
 }
 
 TEST(FormatValue, NonFiniteValues) {

@@ -1,8 +1,6 @@
 // ParseValue: what counts as a number, and the value it gives.
 #include <gtest/gtest.h>
 
-#include <cfenv>
-#include <cmath>
 #include <limits>
 #include <string>
 
@@ -11,6 +9,8 @@
 
 namespace orvanta::engine {
 namespace {
+
+using namespace literals;
 
 using test_support::kCommaPoint;
 using test_support::kPointComma;
@@ -32,13 +32,13 @@ INSTANTIATE_TEST_SUITE_P(
     WorkedExamples, ParseAccepts,
     ::testing::Values(ParseCase{"12", 12}, ParseCase{"  12", 12}, ParseCase{"12  ", 12},
                       ParseCase{"+12", 12}, ParseCase{"00012", 12}, ParseCase{"-5", -5},
-                      ParseCase{"5.", 5}, ParseCase{".5", 0.5L}, ParseCase{".", 0},
-                      ParseCase{"-.", 0}, ParseCase{"00012.500", 12.5L}, ParseCase{"1e3", 1000},
-                      ParseCase{"1E3", 1000}, ParseCase{"1e+3", 1000}, ParseCase{"1e-3", 0.001L},
+                      ParseCase{"5.", 5}, ParseCase{".5", 0.5_x}, ParseCase{".", 0},
+                      ParseCase{"-.", 0}, ParseCase{"00012.500", 12.5_x}, ParseCase{"1e3", 1000},
+                      ParseCase{"1E3", 1000}, ParseCase{"1e+3", 1000}, ParseCase{"1e-3", 0.001_x},
                       ParseCase{"1e", 1}, ParseCase{"1e+", 1}, ParseCase{"1e-", 1},
-                      ParseCase{"1e499", 1e499L}, ParseCase{"0.1", 0.1L},
-                      ParseCase{"1234567890123456789", 1234567890123456789.0L},
-                      ParseCase{"123456789.123456789", 123456789.123456789L}));
+                      ParseCase{"1e499", 1e499_x}, ParseCase{"0.1", 0.1_x},
+                      ParseCase{"1234567890123456789", 1234567890123456789.0_x},
+                      ParseCase{"123456789.123456789", 123456789.123456789_x}));
 
 class ParseRejects : public ::testing::TestWithParam<const char*> {};
 
@@ -58,14 +58,14 @@ INSTANTIATE_TEST_SUITE_P(WorkedExamples, ParseRejects,
                                            "..", "1e5x", "- 1", "1e--3"));
 
 TEST(ParseValue, NegativeZeroKeepsItsSign) {
-  EXPECT_TRUE(std::signbit(ParseValue("-0", kPointComma)));
-  EXPECT_TRUE(std::signbit(ParseValue("-.", kPointComma)));
+  EXPECT_TRUE(ParseValue("-0", kPointComma).SignBit());
+  EXPECT_TRUE(ParseValue("-.", kPointComma).SignBit());
 }
 
 TEST(ParseValue, ExponentStopsReadingAtFiveHundred) {
   // 49 then 3 reaches 493 (< 500), so the 2 of 4932 is still read and the value overflows;
   // 5, 0, 0 reaches 500 and the trailing 0 of 5000 is left over.
-  EXPECT_GT(ParseValue("1e4931", kPointComma), 9.9e4930L);
+  EXPECT_GT(ParseValue("1e4931", kPointComma), 9.9e4930_x);
   EXPECT_EQ(ParseValue("0e4999", kPointComma), 0);
   EXPECT_THROW(ParseValue("1e50000", kPointComma), EConvertError);
 }
@@ -80,26 +80,28 @@ TEST(ParseValue, UnderflowIsAccepted) {
 }
 
 TEST(ParseValue, UsesTheLocaleDecimalSeparator) {
-  EXPECT_EQ(ParseValue("1,5", kCommaPoint), 1.5L);
+  EXPECT_EQ(ParseValue("1,5", kCommaPoint), 1.5_x);
   EXPECT_THROW(ParseValue("1.5", kCommaPoint), EConvertError);
   const Separators narrow{"\u066B", ""};  // a two-byte separator
-  EXPECT_EQ(ParseValue("2\u066B25", narrow), 2.25L);
+  EXPECT_EQ(ParseValue("2\u066B25", narrow), 2.25_x);
   EXPECT_THROW(ParseValue("2\xD9", narrow), EConvertError);
 }
 
 TEST(ParseValue, LeavesTheStatusFlagsAsItFoundThem) {
-  volatile Extended tiny = 1e-4940L;
-  // Sets underflow and inexact, which ParseValue must hand back unchanged.
-  volatile Extended product = tiny * tiny;
-  (void)product;
-  const int before = std::fetestexcept(FE_ALL_EXCEPT);
+  // A caller's pending error flag, which ParseValue must hand back unchanged, and none.
+  Extended zero = 0;
+  Extended::Settle(zero);
+  Extended quotient = 1 / zero;
+  Extended::Settle(quotient);
+  const auto before = Extended::SaveFlags();
+  ASSERT_EQ(Extended::Flags(), kZeroDivideFlag);
   ParseValue("0.1", kPointComma);
   EXPECT_THROW(ParseValue("1e4933", kPointComma), EConvertError);
-  EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), before);
-  std::feclearexcept(FE_ALL_EXCEPT);
+  EXPECT_EQ(Extended::SaveFlags(), before);
+  Extended::ClearFlags();
   ParseValue("0.1", kPointComma);
   EXPECT_THROW(ParseValue("1e4933", kPointComma), EConvertError);
-  EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), 0);
+  EXPECT_EQ(Extended::Flags(), 0);
 }
 
 }  // namespace

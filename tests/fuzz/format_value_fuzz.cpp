@@ -18,9 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto signAndExponent = input.Take<std::uint16_t>();
   const int precision = 2 + input.Take<std::uint8_t>() % 17;
   const int decimals = input.Take<std::uint8_t>() % 21;
-  Extended value = 0;
-  std::memcpy(&value, &significand, sizeof significand);
-  std::memcpy(reinterpret_cast<char*>(&value) + 8, &signAndExponent, sizeof signAndExponent);
+  const Extended value = Extended::FromBits({significand, signAndExponent});
   const std::string text = FormatValue(value, {precision, decimals}, Separators{".", ","});
   if (!orvanta::fuzz::LayoutIsValid(text, precision, decimals)) {
     std::fprintf(stderr, "bad layout [%s] for (%d, %d), bits %04x:%016llx\n", text.c_str(),

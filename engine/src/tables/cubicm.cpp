@@ -5,6 +5,9 @@
 #include "orvanta/engine/categories.h"
 
 namespace orvanta::engine {
+
+using namespace literals;
+
 namespace {
 
 // Display order, which is alphabetical; a unit index is a position in this list.
@@ -22,45 +25,45 @@ static_assert(kUnits.size() == 6);
 constexpr auto kCells = std::to_array<TFactorChain>({
     // Cubic Centimeters to
     /* Cubic Centimeters */ Value(),
-    /* Cubic Decimeters  */ Chain(Mul(0.001L)),
-    /* Cubic Feet        */ Chain(Mul(0.000035315L)),
-    /* Cubic Inches      */ Chain(Mul(0.06102374L)),
-    /* Cubic Meters      */ Chain(Mul(0.000001L)),
-    /* Cubic Yards       */ Chain(Mul(0.000001308L)),
+    /* Cubic Decimeters  */ Chain(Mul(0.001_x)),
+    /* Cubic Feet        */ Chain(Mul(0.000035315_x)),
+    /* Cubic Inches      */ Chain(Mul(0.06102374_x)),
+    /* Cubic Meters      */ Chain(Mul(0.000001_x)),
+    /* Cubic Yards       */ Chain(Mul(0.000001308_x)),
     // Cubic Decimeters to
-    /* Cubic Centimeters */ Chain(Mul(1000.0L)),
+    /* Cubic Centimeters */ Chain(Mul(1000.0_x)),
     /* Cubic Decimeters  */ Value(),
-    /* Cubic Feet        */ Chain(Mul(0.03531467L)),
-    /* Cubic Inches      */ Chain(Mul(61.02374L)),
-    /* Cubic Meters      */ Chain(Mul(0.001L)),
-    /* Cubic Yards       */ Chain(Mul(0.001307951L)),
+    /* Cubic Feet        */ Chain(Mul(0.03531467_x)),
+    /* Cubic Inches      */ Chain(Mul(61.02374_x)),
+    /* Cubic Meters      */ Chain(Mul(0.001_x)),
+    /* Cubic Yards       */ Chain(Mul(0.001307951_x)),
     // Cubic Feet to
-    /* Cubic Centimeters */ Chain(Mul(28316.846592L)),
-    /* Cubic Decimeters  */ Chain(Mul(28.316847L)),
+    /* Cubic Centimeters */ Chain(Mul(28316.846592_x)),
+    /* Cubic Decimeters  */ Chain(Mul(28.316847_x)),
     /* Cubic Feet        */ Value(),
-    /* Cubic Inches      */ Chain(Mul(1728.0L)),
-    /* Cubic Meters      */ Chain(Mul(0.028316847L)),
-    /* Cubic Yards       */ Chain(Mul(0.03703704L)),
+    /* Cubic Inches      */ Chain(Mul(1728.0_x)),
+    /* Cubic Meters      */ Chain(Mul(0.028316847_x)),
+    /* Cubic Yards       */ Chain(Mul(0.03703704_x)),
     // Cubic Inches to
-    /* Cubic Centimeters */ Chain(Mul(16.387064L)),
-    /* Cubic Decimeters  */ Chain(Mul(0.016387L)),
-    /* Cubic Feet        */ Chain(Mul(0.000578704L)),
+    /* Cubic Centimeters */ Chain(Mul(16.387064_x)),
+    /* Cubic Decimeters  */ Chain(Mul(0.016387_x)),
+    /* Cubic Feet        */ Chain(Mul(0.000578704_x)),
     /* Cubic Inches      */ Value(),
-    /* Cubic Meters      */ Chain(Mul(0.000016387L)),
-    /* Cubic Yards       */ Chain(Mul(0.000021433L)),
+    /* Cubic Meters      */ Chain(Mul(0.000016387_x)),
+    /* Cubic Yards       */ Chain(Mul(0.000021433_x)),
     // Cubic Meters to
-    /* Cubic Centimeters */ Chain(Mul(1000000.0L)),
-    /* Cubic Decimeters  */ Chain(Mul(1000.0L)),
-    /* Cubic Feet        */ Chain(Mul(35.31467L)),
-    /* Cubic Inches      */ Chain(Mul(61023.74L)),
+    /* Cubic Centimeters */ Chain(Mul(1000000.0_x)),
+    /* Cubic Decimeters  */ Chain(Mul(1000.0_x)),
+    /* Cubic Feet        */ Chain(Mul(35.31467_x)),
+    /* Cubic Inches      */ Chain(Mul(61023.74_x)),
     /* Cubic Meters      */ Value(),
-    /* Cubic Yards       */ Chain(Mul(1.307951L)),
+    /* Cubic Yards       */ Chain(Mul(1.307951_x)),
     // Cubic Yards to
-    /* Cubic Centimeters */ Chain(Mul(764554.857984L)),
-    /* Cubic Decimeters  */ Chain(Mul(764.554858L)),
-    /* Cubic Feet        */ Chain(Mul(27.0L)),
-    /* Cubic Inches      */ Chain(Mul(46656.0L)),
-    /* Cubic Meters      */ Chain(Mul(0.764554858L)).Result(7, 4),
+    /* Cubic Centimeters */ Chain(Mul(764554.857984_x)),
+    /* Cubic Decimeters  */ Chain(Mul(764.554858_x)),
+    /* Cubic Feet        */ Chain(Mul(27.0_x)),
+    /* Cubic Inches      */ Chain(Mul(46656.0_x)),
+    /* Cubic Meters      */ Chain(Mul(0.764554858_x)).Result(7, 4),
     /* Cubic Yards       */ Value().Echo(7, 4).Result(7, 4),
 });
 static_assert(kCells.size() == kUnits.size() * kUnits.size());

@@ -5,6 +5,9 @@
 #include "orvanta/engine/categories.h"
 
 namespace orvanta::engine {
+
+using namespace literals;
+
 namespace {
 
 // Display order, which is alphabetical; a unit index is a position in this list.
@@ -22,45 +25,45 @@ static_assert(kUnits.size() == 6);
 constexpr auto kCells = std::to_array<TFactorChain>({
     // Bushels to
     /* Bushels      */ Value(),
-    /* Cubic Inches */ Chain(Mul(2150.42L)),
-    /* Dry Pints    */ Chain(Mul(64.0L)),
-    /* Dry Quarts   */ Chain(Mul(32.0L)),
-    /* Liters       */ Chain(Mul(35.23907L)),
-    /* Pecks        */ Chain(Mul(4.0L)),
+    /* Cubic Inches */ Chain(Mul(2150.42_x)),
+    /* Dry Pints    */ Chain(Mul(64.0_x)),
+    /* Dry Quarts   */ Chain(Mul(32.0_x)),
+    /* Liters       */ Chain(Mul(35.23907_x)),
+    /* Pecks        */ Chain(Mul(4.0_x)),
     // Cubic Inches to
-    /* Bushels      */ Chain(Mul(0.000465025L)),
+    /* Bushels      */ Chain(Mul(0.000465025_x)),
     /* Cubic Inches */ Value(),
-    /* Dry Pints    */ Chain(Mul(0.0297616L)),
-    /* Dry Quarts   */ Chain(Mul(0.0148808L)),
-    /* Liters       */ Chain(Mul(0.01638706L)),
-    /* Pecks        */ Chain(Mul(0.0018601L)),
+    /* Dry Pints    */ Chain(Mul(0.0297616_x)),
+    /* Dry Quarts   */ Chain(Mul(0.0148808_x)),
+    /* Liters       */ Chain(Mul(0.01638706_x)),
+    /* Pecks        */ Chain(Mul(0.0018601_x)),
     // Dry Pints to
-    /* Bushels      */ Chain(Mul(0.015625L)),
-    /* Cubic Inches */ Chain(Mul(33.6003125L)),
+    /* Bushels      */ Chain(Mul(0.015625_x)),
+    /* Cubic Inches */ Chain(Mul(33.6003125_x)),
     /* Dry Pints    */ Value(),
-    /* Dry Quarts   */ Chain(Mul(0.5L)),
-    /* Liters       */ Chain(Mul(0.55061047L)),
-    /* Pecks        */ Chain(Mul(0.0625L)),
+    /* Dry Quarts   */ Chain(Mul(0.5_x)),
+    /* Liters       */ Chain(Mul(0.55061047_x)),
+    /* Pecks        */ Chain(Mul(0.0625_x)),
     // Dry Quarts to
-    /* Bushels      */ Chain(Mul(0.03125L)),
-    /* Cubic Inches */ Chain(Mul(67.200625L)),
-    /* Dry Pints    */ Chain(Mul(2.0L)),
+    /* Bushels      */ Chain(Mul(0.03125_x)),
+    /* Cubic Inches */ Chain(Mul(67.200625_x)),
+    /* Dry Pints    */ Chain(Mul(2.0_x)),
     /* Dry Quarts   */ Value(),
-    /* Liters       */ Chain(Mul(1.1012209L)),
-    /* Pecks        */ Chain(Mul(0.125L)),
+    /* Liters       */ Chain(Mul(1.1012209_x)),
+    /* Pecks        */ Chain(Mul(0.125_x)),
     // Liters to
-    /* Bushels      */ Chain(Mul(0.02837759L)),
-    /* Cubic Inches */ Chain(Mul(61.02374L)),
-    /* Dry Pints    */ Chain(Mul(1.816166L)),
-    /* Dry Quarts   */ Chain(Mul(0.908083L)),
+    /* Bushels      */ Chain(Mul(0.02837759_x)),
+    /* Cubic Inches */ Chain(Mul(61.02374_x)),
+    /* Dry Pints    */ Chain(Mul(1.816166_x)),
+    /* Dry Quarts   */ Chain(Mul(0.908083_x)),
     /* Liters       */ Value(),
-    /* Pecks        */ Chain(Mul(0.11351037L)),
+    /* Pecks        */ Chain(Mul(0.11351037_x)),
     // Pecks to
-    /* Bushels      */ Chain(Mul(0.25L)),
-    /* Cubic Inches */ Chain(Mul(537.605L)),
-    /* Dry Pints    */ Chain(Mul(16.0L)),
-    /* Dry Quarts   */ Chain(Mul(8.0L)),
-    /* Liters       */ Chain(Mul(8.8097675L)),
+    /* Bushels      */ Chain(Mul(0.25_x)),
+    /* Cubic Inches */ Chain(Mul(537.605_x)),
+    /* Dry Pints    */ Chain(Mul(16.0_x)),
+    /* Dry Quarts   */ Chain(Mul(8.0_x)),
+    /* Liters       */ Chain(Mul(8.8097675_x)),
     /* Pecks        */ Value(),
 });
 static_assert(kCells.size() == kUnits.size() * kUnits.size());
