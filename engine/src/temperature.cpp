@@ -3,12 +3,10 @@
 
 namespace orvanta::engine {
 
-using namespace literals;
-
 namespace {
 
-constexpr Extended kOffset = 32.0_x;
-constexpr Extended kFactor = 1.8_x;  // the extended number nearest 1.8, about 4.3e-20 below it
+using temperature::kFactor;
+using temperature::kOffset;
 
 // U+00BA, the masculine ordinal indicator, marks the degrees.
 constexpr std::string_view kFahrenheitEquals = "\u00BA F = ";

@@ -10,6 +10,13 @@ namespace orvanta::engine {
 
 enum class TemperatureDirection { FahrenheitToCelsius, CelsiusToFahrenheit };
 
+// The constants of (v − 32) ÷ 1.8 and v × 1.8 + 32.
+namespace temperature {
+using namespace literals;
+inline constexpr Extended kOffset = 32.0_x;
+inline constexpr Extended kFactor = 1.8_x;  // the extended number nearest 1.8, 4.3e-20 below it
+}  // namespace temperature
+
 // Throws EConvertError for a value text that is not a number, EOverflow when the result does.
 std::string BuildTemperatureReport(TemperatureDirection direction, std::string_view valueText,
                                    const Separators& separators);
