@@ -22,6 +22,11 @@ print(f"  whole report / floor: {runs['BM_BuildConversionReport'] / floor:.2f} (
 PY
 rm -f "$json"
 
+if [[ -x $root/build/portable/bench/orvanta_engine_bench ]]; then
+  echo "== Engine, software extended arithmetic against the x87's (build/ci, build/portable) =="
+  "$root/bench/extended_compare.sh" "$root/build/ci" "$root/build/portable"
+fi
+
 echo "== Selections store: save and restore passes, 12 values and 10 MB (Google Benchmark) =="
 "$build/bench/orvanta_store_bench" 2>/dev/null | grep '^BM_' | sed 's/^/  /'
 
