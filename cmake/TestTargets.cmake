@@ -65,3 +65,28 @@ function(orvanta_test target kind)
     message(FATAL_ERROR "orvanta_test(${target}): kind must be GTEST or QTEST, not ${kind}")
   endif()
 endfunction()
+
+# The path under which a test script or another test program starts a program of the build:
+#
+#   orvanta_program_path(TARGET VARIABLE)
+#
+# Natively that is the program's file. The host cannot start a cross build's programs itself,
+# so there it is a launcher, generated as emulated/TARGET in the build tree, that runs the
+# program under CMAKE_CROSSCOMPILING_EMULATOR. (CTest does the same by itself for a test whose
+# command is a target.)
+function(orvanta_program_path target variable)
+  if(NOT CMAKE_CROSSCOMPILING_EMULATOR)
+    set(${variable} $<TARGET_FILE:${target}> PARENT_SCOPE)
+    return()
+  endif()
+  set(words)
+  foreach(word IN LISTS CMAKE_CROSSCOMPILING_EMULATOR ITEMS $<TARGET_FILE:${target}>)
+    string(APPEND words " '${word}'")
+  endforeach()
+  set(launcher ${CMAKE_BINARY_DIR}/emulated/${target})
+  file(GENERATE OUTPUT ${launcher}
+       CONTENT "#!/bin/sh\nexec${words} \"$@\"\n"
+       FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+                        WORLD_READ WORLD_EXECUTE)
+  set(${variable} ${launcher} PARENT_SCOPE)
+endfunction()
