@@ -176,6 +176,7 @@ std::uint64_t Mix(std::uint64_t digest, std::uint64_t value) {
   return digest * 0xFF51AFD7ED558CCD;
 }
 
+#if defined(ORVANTA_HAS_X87)
 void Show(Op op, ExtendedBits x, ExtendedBits y, const Outcome& soft, const Outcome& hard) {
   auto bits = [](ExtendedBits b) {
     char s[32];
@@ -187,6 +188,7 @@ void Show(Op op, ExtendedBits x, ExtendedBits y, const Outcome& soft, const Outc
               kOpNames[op], bits(x).c_str(), bits(y).c_str(), bits(soft.Bits).c_str(), soft.Integer,
               soft.Flags, bits(hard.Bits).c_str(), hard.Integer, hard.Flags);
 }
+#endif
 
 }  // namespace
 
