@@ -7,6 +7,9 @@
 #   case the build type and compiler flags are set to those of the package: RelWithDebInfo with
 #   Debian's flags for hardening=+all and build paths mapped away.
 #   --no-checks stops once the package is made (check-reproducible.sh builds with it).
+#   A cross-compiled build (a CMAKE_TOOLCHAIN_FILE option) gives a package of the target's
+#   architecture; the checks run its programs under the CMAKE_CROSSCOMPILING_EMULATOR that the
+#   toolchain keeps in the cache (packaging/toolchain-arm64.cmake, packaging/build-arm64.sh).
 # The package's times come from SOURCE_DATE_EPOCH; when it is not set, it is the time of the
 # last commit, or, outside a git checkout, the date of the latest entry of
 # packaging/debian/changelog.in.
@@ -132,9 +135,24 @@ unhardened=$(grep -oE '^[EWIP]: [^ ]+ hardening-[a-z-]+' <<<"$lintian_output" | 
 [[ -z $unhardened ]] || fail "lintian: ${unhardened//$'\n'/ }"
 
 staging=$(mktemp -d)
-trap 'rm -rf "$staging"' EXIT
+runners=$(mktemp -d)
+trap 'rm -rf "$staging" "$runners"' EXIT
 dpkg -x "$deb" "$staging" || { fail "dpkg -x"; finish; }
 usr=$staging/usr
+# The installed commands as the checks start them: from the package, or, for a cross-compiled
+# build, through scripts of the same names that start them under the build's emulator.
+bin=$usr/bin
+emulator=$(sed -n 's/^CMAKE_CROSSCOMPILING_EMULATOR:[A-Z]*=//p' "$build/CMakeCache.txt")
+if [[ -n $emulator ]]; then
+  IFS=';' read -r -a emulator <<<"$emulator"
+  echo "running the installed programs under: ${emulator[*]}"
+  bin=$runners
+  for program in "$usr"/bin/*; do
+    printf '#!/bin/sh\nexec %s %q "$@"\n' "$(printf '%q ' "${emulator[@]}")" "$program" \
+      >"$bin/${program##*/}"
+    chmod 755 "$bin/${program##*/}"
+  done
+fi
 
 step "licence"
 # The Expat text of the copyright file is the text of LICENSE, under the same notice.
@@ -148,12 +166,12 @@ licence_text=$(awk 'previous == "" && $0 == "License: Expat" { text = 1; previou
   || fail "the copyright file's Expat text is not the text of LICENSE"
 
 step "installed orvanta-convert"
-answer=$(LC_ALL=C.UTF-8 "$usr/bin/orvanta-convert" Temperature F2C 212)
+answer=$(LC_ALL=C.UTF-8 "$bin/orvanta-convert" Temperature F2C 212)
 echo "$answer"
 [[ $answer == "212.0º F = 100.0º C" ]] || fail "orvanta-convert Temperature F2C 212 gave '$answer'"
 # The command's own test, on the packaged build: its digits, errors and overflow.
 if [[ -f $root/tests/tools/command_test.sh ]]; then
-  LC_ALL=C.UTF-8 bash "$root/tests/tools/command_test.sh" "$usr/bin/orvanta-convert" \
+  LC_ALL=C.UTF-8 bash "$root/tests/tools/command_test.sh" "$bin/orvanta-convert" \
     || fail "tests/tools/command_test.sh on the installed orvanta-convert"
 fi
 
@@ -166,7 +184,7 @@ done
 
 step "bash completion"
 # The candidates come from the installed program's --list; this catches a change of its layout.
-completed=$(PATH=$usr/bin:$PATH bash -c '
+completed=$(PATH=$bin:$PATH bash -c '
   source "$1"
   COMP_WORDS=(orvanta-convert "\"Linear Measure\"" Mi) COMP_CWORD=2
   _orvanta_convert orvanta-convert Mi "\"Linear Measure\"" 2>/dev/null
