@@ -1,9 +1,9 @@
 # Cross-compiles the whole project, the window program included, for arm64 (aarch64-linux-gnu)
-# on a Debian amd64 system that has the arm64 architecture added: the cross compiler from
-# g++-aarch64-linux-gnu, the arm64 libraries and Qt from the multiarch packages (qt6-base-dev:arm64),
-# and Qt's host tools (moc, uic, rcc) with their CMake files from the amd64 qt6-base-dev and
-# qt6-base-dev-tools. Test programs, and the test discovery, run under qemu-aarch64-static.
-# packaging/build-arm64.sh builds with it in a Debian 12 root of its own.
+# on a Debian amd64 system that has the arm64 architecture added: the cross compiler of
+# g++-aarch64-linux-gnu, the arm64 libraries and Qt of the multiarch packages
+# (qt6-base-dev:arm64), and Qt's host tools (moc, uic, rcc) with their CMake files from the amd64
+# qt6-base-dev and qt6-base-dev-tools. The test programs, and the test discovery, run under
+# qemu-aarch64-static. packaging/build-arm64.sh builds with it in a Debian 12 root of its own.
 set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_SYSTEM_PROCESSOR aarch64)
 set(CMAKE_C_COMPILER aarch64-linux-gnu-gcc)
