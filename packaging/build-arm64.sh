@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # Cross-builds the whole project, the window program included, for arm64 in a Debian 12 root of
-# its own: runs every test under qemu-aarch64-static (the windows' on the offscreen platform),
-# makes orvanta_<version>_arm64.deb with check-package.sh (which also checks it, running its
-# programs under qemu) and copies the package and the test log out. Prints PASS or FAIL; the
-# exit status says the same. Slow (the root is set up anew each time); not part of CI.
+# its own: makes orvanta_<version>_arm64.deb with check-package.sh (which also checks it, running
+# its programs under qemu), runs every test under qemu-aarch64-static (the windows' on the
+# offscreen platform) and copies out the package, the test log (ctest-arm64.log) and the
+# engine's constants (engine-constants-arm64.txt, the same bits as an x87 build's
+# orvanta-engine-constants prints). Prints PASS or FAIL; the exit status says the same.
+# Takes a few minutes; not part of CI.
 # Usage: sudo packaging/build-arm64.sh [OUT_DIR]   (default OUT_DIR: build/arm64 of the checkout)
 #   Needs root: it makes and enters the root with debootstrap, mount and chroot. The machine it
-#   runs on keeps its architectures and packages: arm64 is added inside the root only.
+#   runs on keeps its architectures and packages (debootstrap is installed when missing): arm64
+#   is added inside the root only.
 #   It builds a clone of the committed HEAD; changes not committed are not built.
 #   The minbase root is made once and kept in ${FRESH_TEMPLATE:-/var/tmp/fresh-debian-12} (as
 #   shared/tools/fresh-debian-check does), which is copied, never changed; the copy is removed
@@ -60,6 +63,9 @@ inside() {
 
   echo "== tests under qemu-aarch64-static"
   ctest --test-dir "$build" -j "$jobs" --output-on-failure || status=1
+  # The engine's constants as bit patterns, for comparing with an x87 build's.
+  qemu-aarch64-static "$build/tests/extended/orvanta-engine-constants" \
+    >/src/engine-constants-arm64.txt || status=1
   return $status
 }
 
@@ -152,6 +158,9 @@ fi
 if [[ -f $root/src/build/Testing/Temporary/LastTest.log ]]; then
   cp "$root/src/build/Testing/Temporary/LastTest.log" "$out/ctest-arm64.log" &&
     copied+=("$out/ctest-arm64.log")
+fi
+if [[ -s $root/src/engine-constants-arm64.txt ]]; then
+  cp "$root/src/engine-constants-arm64.txt" "$out/" && copied+=("$out/engine-constants-arm64.txt")
 fi
 # The files are the user's who ran it through sudo.
 if ((${#copied[@]})) && [[ -n ${SUDO_UID:-} ]]; then
