@@ -57,7 +57,7 @@ inside() {
   local build=/src/build status=0
   echo "== building, packing and checking the package (check-package.sh)"
   packaging/check-package.sh "$build" \
-    -DCMAKE_TOOLCHAIN_FILE=/src/orvanta/packaging/toolchain-arm64.cmake -DORVANTA_BUILD_TESTS=ON \
+    -DCMAKE_TOOLCHAIN_FILE=/src/orvanta/cmake/toolchains/aarch64-linux-gnu-multiarch.cmake -DORVANTA_BUILD_TESTS=ON \
     || status=1
   [[ -f $build/build.ninja && -f $build/app/orvanta ]] || return 1
 
