@@ -56,9 +56,9 @@ inside() {
   export CMAKE_BUILD_PARALLEL_LEVEL=$jobs
   local build=/src/build status=0
   echo "== building, packing and checking the package (check-package.sh)"
-  packaging/check-package.sh "$build" \
-    -DCMAKE_TOOLCHAIN_FILE=/src/orvanta/cmake/toolchains/aarch64-linux-gnu-multiarch.cmake -DORVANTA_BUILD_TESTS=ON \
-    || status=1
+  local toolchain=/src/orvanta/cmake/toolchains/aarch64-linux-gnu-multiarch.cmake
+  packaging/check-package.sh "$build" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+    -DORVANTA_BUILD_TESTS=ON || status=1
   [[ -f $build/build.ninja && -f $build/app/orvanta ]] || return 1
 
   echo "== tests under qemu-aarch64-static"

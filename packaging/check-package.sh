@@ -9,7 +9,8 @@
 #   --no-checks stops once the package is made (check-reproducible.sh builds with it).
 #   A cross-compiled build (a CMAKE_TOOLCHAIN_FILE option) gives a package of the target's
 #   architecture; the checks run its programs under the CMAKE_CROSSCOMPILING_EMULATOR that the
-#   toolchain keeps in the cache (cmake/toolchains/aarch64-linux-gnu-multiarch.cmake, packaging/build-arm64.sh).
+#   toolchain keeps in the cache (cmake/toolchains/aarch64-linux-gnu-multiarch.cmake, as
+#   packaging/build-arm64.sh uses it).
 # The package's times come from SOURCE_DATE_EPOCH; when it is not set, it is the time of the
 # last commit, or, outside a git checkout, the date of the latest entry of
 # packaging/debian/changelog.in.
