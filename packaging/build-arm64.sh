@@ -98,6 +98,7 @@ if [[ ! -x $template/bin/bash ]]; then
   [[ -n $mirror ]] || mirror=http://deb.debian.org/debian
   echo "== making the minbase root in $template (once, a few minutes)"
   part=$(mktemp -d "$template.part.XXXXXX")
+  chmod 755 "$part"  # the root directory of a system: mktemp's 700 would lock out every user
   debootstrap --variant=minbase bookworm "$part" "$mirror" >"$part.log" 2>&1 ||
     { echo "build-arm64: FAIL: debootstrap failed (log: $part.log)"; rm -rf "$part"; exit 1; }
   # Another run may have made it meanwhile; then this one is not needed.
