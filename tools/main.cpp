@@ -7,11 +7,11 @@
 #include <vector>
 
 #include <getopt.h>
-#include <unistd.h>
 
 #include "orvanta/convert/batch.h"
 #include "orvanta/convert/request.h"
 #include "orvanta/convert/separator_check.h"
+#include "orvanta/convert/stream_io.h"
 #include "orvanta/engine/conversion.h"
 #include "orvanta/engine/extended.h"
 
@@ -126,7 +126,8 @@ int RunOne(const std::vector<std::string_view>& args, const engine::Separators& 
 
 int RunBatch(const engine::Separators& separators) {
   convert::BatchCounts counts;
-  switch (convert::RunBatch(STDIN_FILENO, STDOUT_FILENO, separators, counts)) {
+  switch (
+      convert::RunBatch(convert::kStandardInput, convert::kStandardOutput, separators, counts)) {
     case convert::BatchEnd::InputDone: return counts.Bad == 0 ? kExitOk : kExitUsage;
     case convert::BatchEnd::ReadFailed:
       std::fprintf(stderr, "orvanta-convert: cannot read standard input: %s\n",
@@ -154,18 +155,38 @@ constexpr option kOptions[] = {
 };
 
 // The leading '+' stops at the first word that is not an option, the category, so that the
-// indices and values after it (-1, -40) are never read as options.
-constexpr const char* kShortOptions = "+hV";
+// indices and values after it (-1, -40) are never read as options. The ':' after it keeps
+// getopt quiet: the messages below are the same with every C library.
+constexpr const char* kShortOptions = "+:hV";
 
-int Run(int argc, char** argv) {
+// What is wrong with the option getopt_long stopped at, returning '?' or ':'. A long option
+// that takes no argument and was given one, or needs one and was given none, is named by its
+// code in optopt; an unknown long one has 0 there and is the word getopt_long just passed.
+std::string OptionProblem(const std::vector<char*>& args) {
+  for (const option& o : kOptions) {
+    if (o.name != nullptr && o.val == optopt) {
+      return "option '--" + std::string(o.name) +
+             (o.has_arg == no_argument ? "' doesn't allow an argument" : "' requires an argument");
+    }
+  }
+  if (optopt == 0) return "unrecognized option '" + std::string(args[optind - 1]) + "'";
+  return "invalid option -- '" + std::string(1, static_cast<char>(optopt)) + "'";
+}
+
+int Run(std::vector<std::string> arguments) {
   engine::InitArithmetic();
   engine::Separators separators = engine::ReadSystemSeparators();
   convert::SeparatorOrigin origin;
   bool batch = false;
-  // getopt names the program by argv[0]; our own messages name it so whatever the path.
-  static char programName[] = "orvanta-convert";
-  if (argc > 0) argv[0] = programName;
-  for (int option; (option = getopt_long(argc, argv, kShortOptions, kOptions, nullptr)) != -1;) {
+  // Our own messages name the program so whatever the path it was started by.
+  if (!arguments.empty()) arguments[0] = "orvanta-convert";
+  std::vector<char*> args;
+  for (std::string& argument : arguments) args.push_back(argument.data());
+  const int argc = static_cast<int>(args.size());
+  args.push_back(nullptr);
+  opterr = 0;
+  for (int option;
+       (option = getopt_long(argc, args.data(), kShortOptions, kOptions, nullptr)) != -1;) {
     switch (option) {
       case 'h':
         Print(kUsage);
@@ -183,16 +204,14 @@ int Run(int argc, char** argv) {
         separators.Group = optarg;
         origin.GroupGiven = true;
         break;
-      default:  // getopt has said what is wrong
-        std::fputs(kUsage, stderr);
-        return kExitUsage;
+      default: return UsageError(OptionProblem(args));
     }
   }
   // Checked as a pair once all options are in, since either one may still be the locale's.
   if (const std::string problem = convert::SeparatorProblem(separators, origin); !problem.empty()) {
     return UsageError(problem);
   }
-  const std::vector<std::string_view> positional(argv + optind, argv + argc);
+  const std::vector<std::string_view> positional(args.begin() + optind, args.begin() + argc);
   if (batch) {
     if (!positional.empty()) return UsageError("--batch takes its requests from standard input");
     return RunBatch(separators);
@@ -204,7 +223,8 @@ int Run(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const int status = Run(argc, argv);
+  convert::UseBinaryStandardStreams();
+  const int status = Run(convert::Utf8Arguments(argc, argv));
   if (const int error = FinishOutput(); error != 0) {
     std::fprintf(stderr, "orvanta-convert: cannot write standard output: %s\n",
                  std::strerror(error));

@@ -5,9 +5,8 @@
 #include <cstring>
 #include <vector>
 
-#include <unistd.h>
-
 #include "orvanta/convert/request.h"
+#include "orvanta/convert/stream_io.h"
 
 namespace orvanta::convert {
 namespace {
@@ -17,7 +16,7 @@ constexpr std::size_t kWriteBlock = 1 << 16;
 bool WriteAll(int fd, std::string& buffer) {
   std::size_t done = 0;
   while (done < buffer.size()) {
-    const ssize_t n = ::write(fd, buffer.data() + done, buffer.size() - done);
+    const long long n = WriteSome(fd, buffer.data() + done, buffer.size() - done);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) return false;
     done += static_cast<std::size_t>(n);
@@ -82,7 +81,7 @@ BatchEnd RunBatch(int inputFd, int outputFd, const engine::Separators& separator
   for (;;) {
     // About to wait for input: whoever is waiting for the answers so far gets them now.
     if (!out.empty() && !WriteAll(outputFd, out)) return BatchEnd::WriteFailed;
-    const ssize_t n = ::read(inputFd, block.data(), block.size());
+    const long long n = ReadSome(inputFd, block.data(), block.size());
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) return BatchEnd::ReadFailed;
     if (n == 0) break;
