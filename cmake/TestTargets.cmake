@@ -2,15 +2,16 @@
 #
 #   orvanta_test(TARGET GTEST|QTEST SOURCES file... [LINK target...] [PREFIX prefix]
 #                [LABELS label...] [ENVIRONMENT VAR=value...] [TIMEOUT seconds]
-#                [ARITHMETIC] [QT_APPLICATION])
+#                [ARITHMETIC] [QT_APPLICATION] [SERIAL])
 #
 # GTEST programs run GoogleTest's own main and CTest lists their cases one by one (PREFIX goes
 # before each name); ARITHMETIC sets the engine's arithmetic environment before the first case,
 # QT_APPLICATION runs the cases under a QApplication. QTEST programs have their own QTEST_MAIN
-# and are one CTest test named PREFIX + TARGET. Every program that uses Qt runs on the offscreen
-# platform, set here and nowhere else; the ENVIRONMENT goes on top.
+# and are one CTest test named PREFIX + TARGET. SERIAL runs each test with no other test beside
+# it. Every program that uses Qt runs on the offscreen platform, set here and nowhere else; the
+# ENVIRONMENT goes on top.
 function(orvanta_test target kind)
-  cmake_parse_arguments(PARSE_ARGV 2 arg "ARITHMETIC;QT_APPLICATION" "PREFIX;TIMEOUT"
+  cmake_parse_arguments(PARSE_ARGV 2 arg "ARITHMETIC;QT_APPLICATION;SERIAL" "PREFIX;TIMEOUT"
                         "SOURCES;LINK;LABELS;ENVIRONMENT")
   add_executable(${target} ${arg_SOURCES})
   target_link_libraries(${target} PRIVATE ${arg_LINK})
@@ -45,6 +46,9 @@ function(orvanta_test target kind)
     if(arg_TIMEOUT)
       list(APPEND properties TIMEOUT ${arg_TIMEOUT})
     endif()
+    if(arg_SERIAL)
+      list(APPEND properties RUN_SERIAL TRUE)
+    endif()
     gtest_discover_tests(${target}
       TEST_PREFIX "${arg_PREFIX}"
       NO_PRETTY_VALUES
@@ -60,6 +64,9 @@ function(orvanta_test target kind)
     endif()
     if(arg_TIMEOUT)
       set_tests_properties(${name} PROPERTIES TIMEOUT ${arg_TIMEOUT})
+    endif()
+    if(arg_SERIAL)
+      set_tests_properties(${name} PROPERTIES RUN_SERIAL TRUE)
     endif()
   else()
     message(FATAL_ERROR "orvanta_test(${target}): kind must be GTEST or QTEST, not ${kind}")

@@ -1,4 +1,5 @@
-// The separators read from the user's locale, with their fall-backs.
+// The separators read from the user's locale, with their fall-backs: on POSIX systems from the
+// locale the environment names, on Windows from the user's own settings.
 #include <gtest/gtest.h>
 
 #include <locale.h>
@@ -8,10 +9,65 @@
 #include <optional>
 #include <string>
 
+#if defined(_WIN32)
+#include <windows.h>
+#endif
+
 #include "orvanta/engine/number_text.h"
 
 namespace orvanta::engine {
 namespace {
+
+#if defined(_WIN32)
+
+// Windows keeps the separators among the user's settings, which start as those of the user's
+// locale and may be changed one by one. One of them set for a test, and put back after it.
+class UserSetting {
+public:
+  UserSetting(LCTYPE type, const wchar_t* value) : type_(type) {
+    wchar_t old[16];
+    const int n = GetLocaleInfoW(LOCALE_USER_DEFAULT, type, old, 16);
+    if (n > 0) saved_.assign(old, static_cast<std::size_t>(n - 1));
+    set_ = n > 0 && SetLocaleInfoW(LOCALE_USER_DEFAULT, type, value) != 0;
+  }
+  ~UserSetting() {
+    if (set_) SetLocaleInfoW(LOCALE_USER_DEFAULT, type_, saved_.c_str());
+  }
+  UserSetting(const UserSetting&) = delete;
+  UserSetting& operator=(const UserSetting&) = delete;
+  bool IsSet() const { return set_; }
+
+private:
+  LCTYPE type_;
+  std::wstring saved_;
+  bool set_ = false;
+};
+
+TEST(Separators, UserSettingsOfWindows) {
+  struct Case {
+    const char* name;
+    const wchar_t* decimal;
+    const wchar_t* group;
+    const char* expectedDecimal;
+    const char* expectedGroup;
+  };
+  // Each setting comes as UTF-8 however many bytes it takes there; an empty group means no
+  // grouping, and a setting of more than one character gives the fall-back.
+  for (const Case& c :
+       {Case{"CommaAndPoint", L",", L".", ",", "."}, Case{"PointAndComma", L".", L",", ".", ","},
+        Case{"NoBreakSpace", L",", L"\u00A0", ",", "\u00A0"},
+        Case{"NarrowNoBreakSpace", L",", L"\u202F", ",", "\u202F"},
+        Case{"NoGrouping", L".", L"", ".", ""}, Case{"TwoCharacters", L"ab", L"xy", ".", ","}}) {
+    UserSetting decimal(LOCALE_SDECIMAL, c.decimal);
+    UserSetting group(LOCALE_STHOUSAND, c.group);
+    ASSERT_TRUE(decimal.IsSet() && group.IsSet()) << c.name;
+    const Separators s = ReadSystemSeparators();
+    EXPECT_EQ(s.Decimal, c.expectedDecimal) << c.name;
+    EXPECT_EQ(s.Group, c.expectedGroup) << c.name;
+  }
+}
+
+#else
 
 // Sets LC_ALL for one test and puts the old value back.
 class LocaleVariable {
@@ -86,6 +142,8 @@ TEST_F(CompiledLocales, SeparatorsOfTheLocale) {
     EXPECT_EQ(s.Group, c.group) << c.locale;
   }
 }
+
+#endif
 
 }  // namespace
 }  // namespace orvanta::engine
