@@ -1,5 +1,6 @@
-// TRegIniFile over the per-user file: the integer text rules, each value type, names matched
-// without regard to case, and the two errors of a write.
+// TRegIniFile over the current user's store, the per-user file or on Windows the registry: the
+// integer text rules, each value type, names matched without regard to case, and the two errors
+// of a write.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -7,20 +8,27 @@
 #include <optional>
 #include <string>
 
-#include "orvanta/store/file_registry.h"
 #include "orvanta/store/reg_ini_file.h"
 #include "recording_registry.h"
+
+#if defined(_WIN32)
+#include "test_key_registry.h"
+#else
+#include "orvanta/store/file_registry.h"
 #include "reg_text_reader.h"
 #include "temp_dir.h"
+#endif
 
 namespace orvanta::store {
 namespace {
 
+using test_support::RecordingRegistry;
+#if !defined(_WIN32)
 using test_support::ReadFile;
 using test_support::ReadRegText;
-using test_support::RecordingRegistry;
 using test_support::TempDir;
 using test_support::WriteFile;
+#endif
 
 constexpr std::string_view kKey = "Orvanta.ini";
 constexpr std::string_view kSection = "Last Used Source and Dest";
@@ -30,14 +38,19 @@ constexpr std::int32_t kDefault = 42;
 
 class StoreTest : public ::testing::Test {
 protected:
-  std::filesystem::path File() const { return dir_ / "orvanta.reg"; }
   void Store(const RegistryValue& value, std::string_view name = "Weights From") {
     ASSERT_TRUE(registry_.CreateKey(kSectionPath));
     ASSERT_TRUE(registry_.SetValue(kSectionPath, name, value));
   }
 
+#if defined(_WIN32)
+  test_support::TestKeyRegistry registry_;
+#else
+  std::filesystem::path File() const { return dir_ / "orvanta.reg"; }
+
   TempDir dir_;
   FileRegistry registry_{File()};
+#endif
 };
 
 // --- The stored text as an integer ---
@@ -158,6 +171,8 @@ TEST_F(StoreTest, MissingKeySectionOrValueGivesTheDefault) {
   EXPECT_EQ(settings.ReadInteger(kSection, "Weights To", kDefault), 3);
 }
 
+// The file shows the case each name keeps; windows_registry_test.cpp asks the registry.
+#if !defined(_WIN32)
 TEST_F(StoreTest, NamesMatchWithoutRegardToCaseAndKeepTheirCase) {
   WriteFile(File(),
             "REGEDIT4\n\n[HKEY_CURRENT_USER\\ORVANTA.INI\\last used SOURCE and dest]\n"
@@ -178,6 +193,7 @@ TEST_F(StoreTest, NamesMatchWithoutRegardToCaseAndKeepTheirCase) {
   EXPECT_EQ(key.Values[0].Text(), "9");
   EXPECT_EQ(key.Values[1].Name, "Weights To");
 }
+#endif
 
 TEST_F(StoreTest, WriteStoresDecimalTextReplacingAnyType) {
   Store({RegistryType::DWord, {1, 0, 0, 0}});

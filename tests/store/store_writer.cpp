@@ -1,7 +1,8 @@
 // A writer for the crash and concurrency checks: runs save passes of twelve given positions on
-// a store file, forever or a given number of times.
+// a store file, forever or a given number of times. On Windows the store is the registry, below
+// the tests' key of the name given in place of the file.
 //
-//   orvanta_store_writer FILE PASSES WRITER P1 ... P12
+//   orvanta_store_writer FILE|KEY PASSES WRITER P1 ... P12
 //
 // PASSES 0 runs until killed. "ready" is written to standard output before the first pass. A
 // WRITER other than 0 also stores the number of each pass done, as "Writer <WRITER>" under the
@@ -12,14 +13,19 @@
 #include <string>
 
 #include "fixed_lists.h"
-#include "orvanta/store/file_registry.h"
 #include "orvanta/store/reg_ini_file.h"
 #include "orvanta/store/selection_store.h"
+
+#if defined(_WIN32)
+#include "test_key_registry.h"
+#else
+#include "orvanta/store/file_registry.h"
+#endif
 
 int main(int argc, char** argv) {
   using namespace orvanta::store;
   if (argc != 4 + static_cast<int>(kSelectionCount)) {
-    std::fprintf(stderr, "usage: %s FILE PASSES WRITER P1 ... P12\n", argv[0]);
+    std::fprintf(stderr, "usage: %s FILE|KEY PASSES WRITER P1 ... P12\n", argv[0]);
     return 2;
   }
   const long passes = std::strtol(argv[2], nullptr, 10);
@@ -31,7 +37,11 @@ int main(int argc, char** argv) {
   const test_support::FixedLists lists(positions);
 
   try {
+#if defined(_WIN32)
+    test_support::TestKeyRegistry registry(argv[1]);
+#else
     FileRegistry registry(argv[1]);
+#endif
     std::puts("ready");
     std::fflush(stdout);
     for (long pass = 1; passes == 0 || pass <= passes; ++pass) {
