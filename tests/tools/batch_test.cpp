@@ -6,15 +6,30 @@
 #include <string>
 #include <thread>
 
+#if defined(_WIN32)
+#include <fcntl.h>
+#include <io.h>
+#else
 #include <unistd.h>
+#endif
 
 #include "orvanta/convert/batch.h"
+#include "orvanta/convert/stream_io.h"
 #include "orvanta/test_support/separators.h"
 
 namespace orvanta::convert {
 namespace {
 
 using engine::test_support::kPointComma;
+
+// A pipe's read and write descriptors; on Windows binary, as the program's standard streams.
+int OpenPipe(int fds[2]) {
+#if defined(_WIN32)
+  return _pipe(fds, 1 << 16, _O_BINARY);
+#else
+  return ::pipe(fds);
+#endif
+}
 
 struct LineCase {
   const char* name;
@@ -84,26 +99,26 @@ INSTANTIATE_TEST_SUITE_P(
 // Feeds the input through a pipe in pieces, as a slow producer would, and collects the output.
 std::string RunOverPipe(const std::string& input, std::size_t piece, BatchCounts& counts) {
   int in[2], out[2];
-  EXPECT_EQ(pipe(in), 0);
-  EXPECT_EQ(pipe(out), 0);
+  EXPECT_EQ(OpenPipe(in), 0);
+  EXPECT_EQ(OpenPipe(out), 0);
   std::thread writer([&] {
     for (std::size_t i = 0; i < input.size(); i += piece) {
       const std::string_view chunk = std::string_view(input).substr(i, piece);
-      EXPECT_EQ(write(in[1], chunk.data(), chunk.size()), static_cast<ssize_t>(chunk.size()));
+      EXPECT_EQ(WriteSome(in[1], chunk.data(), chunk.size()), static_cast<long long>(chunk.size()));
     }
-    close(in[1]);
+    CloseDescriptor(in[1]);
   });
   std::string result;
   std::thread reader([&] {
     char buffer[4096];
-    for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;) result.append(buffer, n);
+    for (long long n; (n = ReadSome(out[0], buffer, sizeof buffer)) > 0;) result.append(buffer, n);
   });
   EXPECT_EQ(RunBatch(in[0], out[1], kPointComma, counts), BatchEnd::InputDone);
-  close(out[1]);
+  CloseDescriptor(out[1]);
   writer.join();
   reader.join();
-  close(in[0]);
-  close(out[0]);
+  CloseDescriptor(in[0]);
+  CloseDescriptor(out[0]);
   return result;
 }
 
@@ -192,36 +207,38 @@ TEST(BatchStream, CarriageReturnAtTheEndOfAReadBlock) {
 
 TEST(BatchStream, ReportsWhichSideFailed) {
   int in[2], out[2];
-  ASSERT_EQ(pipe(in), 0);
-  ASSERT_EQ(pipe(out), 0);
+  ASSERT_EQ(OpenPipe(in), 0);
+  ASSERT_EQ(OpenPipe(out), 0);
   const std::string request = "Temperature\tC2F\t100\n";
-  ASSERT_EQ(write(in[1], request.data(), request.size()), static_cast<ssize_t>(request.size()));
-  close(in[1]);
+  ASSERT_EQ(WriteSome(in[1], request.data(), request.size()),
+            static_cast<long long>(request.size()));
+  CloseDescriptor(in[1]);
   BatchCounts counts;
   // The output descriptor is the read end of a pipe, which cannot be written.
   EXPECT_EQ(RunBatch(in[0], out[0], kPointComma, counts), BatchEnd::WriteFailed);
   // And the input descriptor is the write end of one, which cannot be read.
   EXPECT_EQ(RunBatch(out[1], out[1], kPointComma, counts), BatchEnd::ReadFailed);
-  for (int fd : {in[0], out[0], out[1]}) close(fd);
+  for (int fd : {in[0], out[0], out[1]}) CloseDescriptor(fd);
 }
 
 TEST(BatchStream, AnswersBeforeTheInputEnds) {
   // A caller that writes one request and waits for its answer must get it without closing
   // its end first.
   int in[2], out[2];
-  ASSERT_EQ(pipe(in), 0);
-  ASSERT_EQ(pipe(out), 0);
+  ASSERT_EQ(OpenPipe(in), 0);
+  ASSERT_EQ(OpenPipe(out), 0);
   BatchCounts counts;
   std::thread batch([&] { RunBatch(in[0], out[1], kPointComma, counts); });
   const std::string request = "Temperature\tC2F\t100\n";
-  ASSERT_EQ(write(in[1], request.data(), request.size()), static_cast<ssize_t>(request.size()));
+  ASSERT_EQ(WriteSome(in[1], request.data(), request.size()),
+            static_cast<long long>(request.size()));
   std::string answer;
   char c;
-  while (read(out[0], &c, 1) == 1 && c != '\n') answer += c;
+  while (ReadSome(out[0], &c, 1) == 1 && c != '\n') answer += c;
   EXPECT_EQ(answer, "100.0\u00BA C = 212.0\u00BA F");
-  close(in[1]);
+  CloseDescriptor(in[1]);
   batch.join();
-  for (int fd : {in[0], out[0], out[1]}) close(fd);
+  for (int fd : {in[0], out[0], out[1]}) CloseDescriptor(fd);
 }
 
 }  // namespace

@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
 # orvanta-convert as scripts see it: options, output streams and exit codes of each kind of
 # request, batch input with either line end, and output that cannot be written.
+#   ORVANTA_SYSTEM  Windows when the program is a Windows build (run under Wine), whose command
+#                   line, locale data and errors differ where said below
 set -u
 cmd=$1
+windows=false
+[[ ${ORVANTA_SYSTEM:-} == Windows ]] && windows=true
 failures=0 passes=0
 work=$(mktemp -d /tmp/orvanta-convert-test.XXXXXX)
 trap 'rm -rf "$work"' EXIT
@@ -102,8 +106,11 @@ check decimal-empty 2 "" "the decimal separator must be one character" \
   --decimal-separator '' Weights 3 4 1
 check group-two-characters 2 "" "the group separator must be one character or empty" \
   --group-separator=ab Weights 3 4 1
-check group-not-utf8 2 "" "the group separator must be one character or empty" \
-  --group-separator=$'\xff' Weights 3 4 1
+# A Windows command line is UTF-16, which cannot carry the byte; Wine makes it U+FFFD.
+if ! $windows; then
+  check group-not-utf8 2 "" "the group separator must be one character or empty" \
+    --group-separator=$'\xff' Weights 3 4 1
+fi
 
 # The pair is checked after the options, whichever of the two comes from the locale. Locales
 # with a comma for decimals are compiled for the test into a folder of its own.
@@ -121,8 +128,11 @@ if localedef --no-archive -i de_DE -f UTF-8 "$work/de_DE.UTF-8" 2>/dev/null &&
   check locale-group-dropped 0 "1234,50000000000 Grams = 1,23450000000 Kilograms" "" \
     --group-separator= Weights 3 4 1234,5
   LC_ALL=fr_FR.UTF-8 2>/dev/null
+  # Windows' own French data may group with the wider no-break space, U+00A0.
+  french=$'\u202F'
+  $windows && [[ $("$cmd" Weights 3 4 1234,5) == $'1\u00A0'* ]] && french=$'\u00A0'
   check locale-narrow-no-break-space 0 \
-    $'1\u202F234,50000000000 Grams = 1,23450000000 Kilograms' "" Weights 3 4 1234,5
+    "1${french}234,50000000000 Grams = 1,23450000000 Kilograms" "" Weights 3 4 1234,5
   export LC_ALL=C.UTF-8
   unset LOCPATH
 else
@@ -141,6 +151,9 @@ input=$'Weights\tGrams\tKilograms\t250\r\nWeights\tGrams\tKilograms\t250'
 check batch-crlf-last-line-without-end 0 "$grams"$'\n'"$grams" "" "${sep[@]}" --batch
 input=$'\r\n'
 check batch-crlf-empty-line 2 "$bad_line" "" "${sep[@]}" --batch
+# A Ctrl-Z is a byte like any other, never the end of the input (as a Windows text stream has it).
+input=$'Weights\tGrams\tKilograms\t2\x1a50\n\x1a\nWeights\tGrams\tKilograms\t250\n\x1a'
+check batch-ctrl-z 2 $'!entry\n'"$bad_line"$'\n'"$grams"$'\n'"$bad_line" "" "${sep[@]}" --batch
 input=""
 
 # A CR as the last byte of one read and its LF as the first of the next: a file is read in
@@ -212,8 +225,11 @@ if "$cmd" Weights 3 -1 1 >&- 2>"$work/err" && [[ ! -s $work/err ]]; then
 else
   fail "no target to a closed output: $(cat "$work/err")"
 fi
+# Wine reads a directory given as standard input as an invalid argument.
+unreadable="Is a directory"
+$windows && unreadable="Invalid argument"
 "$cmd" --batch < / 2>"$work/err"; code=$?
-if [[ $code == 3 && $(cat "$work/err") == "orvanta-convert: cannot read standard input: Is a directory" ]]; then
+if [[ $code == 3 && $(cat "$work/err") == "orvanta-convert: cannot read standard input: $unreadable" ]]; then
   pass
 else
   fail "unreadable input: exit $code, $(cat "$work/err")"
