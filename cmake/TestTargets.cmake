@@ -49,9 +49,17 @@ function(orvanta_test target kind)
     if(arg_SERIAL)
       list(APPEND properties RUN_SERIAL TRUE)
     endif()
+    # The cases are listed as the program is built, but a Windows build's first program under
+    # Wine sets up the Wine prefix first, which a busy build can slow past the timeout; there
+    # they are listed when CTest starts.
+    set(discovery POST_BUILD)
+    if(WIN32)
+      set(discovery PRE_TEST)
+    endif()
     gtest_discover_tests(${target}
       TEST_PREFIX "${arg_PREFIX}"
       NO_PRETTY_VALUES
+      DISCOVERY_MODE ${discovery}
       DISCOVERY_TIMEOUT 60
       PROPERTIES ${properties})
   elseif(kind STREQUAL "QTEST")
