@@ -14,7 +14,8 @@ for program in "$@"; do
     status=1
   elif others=$(grep -Eiv "$system" <<< "$dlls"); then
     echo "FAIL: $(basename "$program") imports DLLs that are not Windows' own:"
-    sed 's/^/  /' <<< "$others"
+    mapfile -t others <<< "$others"
+    printf '  %s\n' "${others[@]}"
     status=1
   else
     echo "ok: $(basename "$program") imports only $(tr '\n' ' ' <<< "$dlls")"
