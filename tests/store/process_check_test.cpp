@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <fstream>
 #include <random>
 #include <string>
 #include <thread>
@@ -285,8 +286,35 @@ struct RootRunCase {
 
 class RootRun : public ::testing::TestWithParam<RootRunCase> {};
 
+// A cross build starts the writer through a launcher script, which the shell has to read as
+// nobody; where a folder above the build is closed to others it cannot.
+bool NobodyCanStartTheWriter() {
+  std::ifstream launcher(ORVANTA_STORE_WRITER);
+  char head[2] = {};
+  if (!launcher.read(head, 2) || head[0] != '#' || head[1] != '!') return true;
+  const char* argv[] = {"/usr/bin/setpriv",
+                        "--reuid=nobody",
+                        "--regid=nogroup",
+                        "--clear-groups",
+                        "--",
+                        "/usr/bin/test",
+                        "-r",
+                        ORVANTA_STORE_WRITER,
+                        nullptr};
+  pid_t pid = 0;
+  if (::posix_spawn(&pid, argv[0], nullptr, nullptr, const_cast<char**>(argv), environ) != 0) {
+    return false;
+  }
+  int status = 0;
+  return ::waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 TEST_P(RootRun, LeavesTheOwnersFileTheOwners) {
   if (::geteuid() != 0) GTEST_SKIP() << "needs root, to run as root and as nobody";
+  if (!NobodyCanStartTheWriter()) {
+    GTEST_SKIP() << ORVANTA_STORE_WRITER << " cannot be read as nobody (a folder above it is "
+                 << "closed to others)";
+  }
   const passwd* nobody = ::getpwnam("nobody");
   ASSERT_NE(nobody, nullptr);
   TempDir dir;
