@@ -174,8 +174,8 @@ std::string Hex(ExtendedBits bits) {
 }
 
 // The row and the cell in one ASCII shape, each constant as its bits, so that equal texts mean
-// equal cells and a difference shows where it is: "StepCount 2: * 3FFF:8000000000000000 /
-// 4008:FA00000000000000; echo 18, 11; result 18, 11; typed no; gap 1".
+// equal cells and a difference shows where it is: "StepCount 2: value / 4008:FA00000000000000
+// * 3FFF:8000000000000000; echo 18, 11; result 18, 11; typed no; gap 1".
 std::string DescribeStep(Operation op, ExtendedBits constant) {
   const char* sign = op == Operation::Multiply ? " *" : op == Operation::Divide ? " /" : " ?";
   return sign + (" " + Hex(constant));
@@ -183,7 +183,7 @@ std::string DescribeStep(Operation op, ExtendedBits constant) {
 
 std::string DescribeRest(int steps, std::string text, ValueFormat echo, ValueFormat result,
                          bool typed, std::string gap) {
-  return "StepCount " + std::to_string(steps) + ":" + text + "; echo " +
+  return "StepCount " + std::to_string(steps) + ": value" + text + "; echo " +
          std::to_string(echo.Precision) + ", " + std::to_string(echo.Decimals) + "; result " +
          std::to_string(result.Precision) + ", " + std::to_string(result.Decimals) + "; typed " +
          (typed ? "yes" : "no") + "; gap " + gap;
