@@ -2,14 +2,9 @@
 // denser screens), texts, fonts and colours, the unit lists and the tab order.
 #include "orvanta/app/main_window_layout.h"
 
-#include <QAbstractItemView>
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QComboBox>
-#include <QIconEngine>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <array>
@@ -19,8 +14,10 @@
 #include "orvanta/engine/categories.h"
 #include "orvanta/widgets/bevel.h"
 #include "orvanta/widgets/fonts.h"
+#include "orvanta/widgets/glyph_icons.h"
 #include "orvanta/widgets/label.h"
 #include "orvanta/widgets/look.h"
+#include "orvanta/widgets/unit_list.h"
 
 namespace orvanta::app {
 
@@ -102,58 +99,9 @@ QLabel* MakePaneLabel(QWidget& window, int number, const QString& text, QPoint a
   return label;
 }
 
-// A unit list whose drop-down is made when it is first needed. QComboBox makes the drop-down (a
-// window with a list view and its scroll bars) as soon as anything changes the font, and lays its
-// entries out again, though nobody sees it before the list is opened: for the twelve lists that
-// is as much work as the rest of the window. Until the drop-down exists, and as long as nothing
-// has asked for the list's size (which QComboBox keeps until the font changes), a font change
-// here waits for the drop-down, which then gets what QComboBox would have given it.
-class UnitList : public QComboBox {
-public:
-  using QComboBox::QComboBox;
-
-  void showPopup() override {
-    QAbstractItemView* entries = view();  // makes the drop-down
-    if (fontPending_) {
-      fontPending_ = false;
-      entries->parentWidget()->setFont(font());
-      entries->doItemsLayout();
-    }
-    entries->setTextElideMode(Qt::ElideNone);
-    QComboBox::showPopup();
-  }
-
-  QSize sizeHint() const override {
-    sized_ = true;
-    return QComboBox::sizeHint();
-  }
-
-  QSize minimumSizeHint() const override {
-    sized_ = true;
-    return QComboBox::minimumSizeHint();
-  }
-
-protected:
-  void changeEvent(QEvent* event) override {
-    if (event->type() == QEvent::FontChange) {
-      if (!sized_ && findChild<QAbstractItemView*>() == nullptr) {
-        fontPending_ = true;
-        QWidget::changeEvent(event);  // what QComboBox does after its own part
-        return;
-      }
-      fontPending_ = false;
-    }
-    QComboBox::changeEvent(event);
-  }
-
-private:
-  bool fontPending_ = false;
-  mutable bool sized_ = false;
-};
-
 QComboBox* MakeList(QWidget& window, const QString& name, const engine::TMeasureCategory& category,
                     QPoint at, const QString& accessibleName) {
-  auto* list = new UnitList(&window);
+  auto* list = new widgets::UnitList(&window);
   list->setObjectName(name);
   for (const std::string_view unit : category.Units) {
     list->addItem(QString::fromUtf8(unit.data(), static_cast<qsizetype>(unit.size())));
@@ -208,87 +156,7 @@ QRadioButton* MakeRadio(QWidget& window, const char* name, const char* caption, 
   return radio;
 }
 
-// An icon whose picture is drawn the first time it is asked for, and then behaves as the icon of
-// that picture. The question mark needs a font of its own, and loading it can wait until the
-// button is first painted, after the window is shown.
-class DeferredIconEngine : public QIconEngine {
-public:
-  explicit DeferredIconEngine(QPixmap (*draw)()) : draw_(draw) {}
-
-  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
-    Icon().paint(painter, rect, Qt::AlignCenter, mode, state);
-  }
-  QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-    return Icon().actualSize(size, mode, state);
-  }
-  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-    return Icon().pixmap(size, 1.0, mode, state);
-  }
-  QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
-                       qreal scale) override {
-    return Icon().pixmap(size, scale, mode, state);
-  }
-  QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
-    return Icon().availableSizes(mode, state);
-  }
-  bool isNull() override { return false; }
-  QString key() const override { return QStringLiteral("DeferredIconEngine"); }
-  QIconEngine* clone() const override { return new DeferredIconEngine(*this); }
-
-private:
-  const QIcon& Icon() {
-    if (icon_.isNull()) icon_ = QIcon(draw_());
-    return icon_;
-  }
-
-  QPixmap (*draw_)();
-  QIcon icon_;
-};
-
-// A question mark.
-QPixmap QuestionPicture() {
-  QPixmap pixmap(16, 16);
-  pixmap.fill(Qt::transparent);
-  QPainter painter(&pixmap);
-  QFont font = LayoutFont(kLayoutFace, 15, true);
-  painter.setFont(font);
-  painter.setPen(QColor(0, 0, 160));
-  painter.drawText(pixmap.rect(), Qt::AlignCenter, QStringLiteral("?"));
-  return pixmap;
-}
-
-QIcon QuestionGlyph() { return QIcon(new DeferredIconEngine(QuestionPicture)); }
-
-// An open door: the dark doorway in its frame with the door swung out to the left.
-QIcon DoorGlyph() {
-  QPixmap pixmap(16, 16);
-  pixmap.fill(Qt::transparent);
-  QPainter painter(&pixmap);
-  painter.setPen(QColor(64, 64, 64));
-  painter.setBrush(Qt::black);
-  painter.drawRect(5, 1, 9, 14);
-  const QPointF door[] = {{5, 1}, {1, 3}, {1, 16}, {5, 15}};
-  painter.setBrush(QColor(192, 160, 64));
-  painter.drawPolygon(door, 4);
-  painter.setPen(Qt::black);
-  painter.drawPoint(2, 9);
-  return QIcon(pixmap);
-}
-
-// A divider says nothing by itself: assistive technology sees a separator without a name.
-QAccessibleInterface* BevelAccessible(const QString& className, QObject* object) {
-  if (className != QLatin1String(Bevel::staticMetaObject.className())) {
-    return nullptr;
-  }
-  return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Separator);
-}
-
 }  // namespace
-
-void Bevel::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  widgets::DrawBevel(painter, rect(), widgets::kBevelShadow, widgets::kBevelHighlight);  // sunken
-}
 
 MainWindowControls BuildMainWindowLayout(QWidget& window) {
   window.setObjectName(QStringLiteral("frmOrvantaMain"));
@@ -335,9 +203,8 @@ MainWindowControls BuildMainWindowLayout(QWidget& window) {
                     {pane.SourceList, pane.TargetList, pane.ValueField, pane.ConvertButton});
   }
 
-  QAccessible::installFactory(BevelAccessible);
   for (std::size_t i = 0; i < controls.Bevels.size(); ++i) {
-    auto* bevel = new Bevel(&window);
+    auto* bevel = new widgets::Bevel(&window);
     bevel->setObjectName(QStringLiteral("Bevel%1").arg(i + 1));
     bevel->setGeometry(kBevels[i]);
     controls.Bevels[i] = bevel;
@@ -352,11 +219,11 @@ MainWindowControls BuildMainWindowLayout(QWidget& window) {
   controls.btnTempConv = MakeColouredButton(window, QStringLiteral("btnTempConv"), "Con&vert Temp",
                                             {188, 368, 93, 29}, kNavy);
   controls.btnHelp = MakeButton(window, QStringLiteral("btnHelp"), "&Help", {296, 365, 89, 33});
-  controls.btnHelp->setIcon(QuestionGlyph());
+  controls.btnHelp->setIcon(widgets::QuestionGlyph());
   controls.btnAbout =
       MakeColouredButton(window, QStringLiteral("btnAbout"), "&About", {388, 365, 89, 33}, kPurple);
   controls.btnClose = MakeButton(window, QStringLiteral("btnClose"), "&Close", {480, 365, 89, 33});
-  controls.btnClose->setIcon(DoorGlyph());
+  controls.btnClose->setIcon(widgets::DoorGlyph());
   tabOrder.insert(tabOrder.end(),
                   {controls.radF2C, controls.radC2F, controls.edtTempConv, controls.btnTempConv,
                    controls.btnHelp, controls.btnAbout, controls.btnClose});

@@ -23,14 +23,6 @@ QAccessibleInterface* PanelAccessible(const QString& className, QObject* object)
 
 }  // namespace
 
-void DrawBevel(QPainter& painter, const QRect& rect, const QColor& topLeft,
-               const QColor& bottomRight) {
-  painter.fillRect(rect.left(), rect.top(), rect.width(), 1, topLeft);
-  painter.fillRect(rect.left(), rect.top(), 1, rect.height(), topLeft);
-  painter.fillRect(rect.left(), rect.bottom(), rect.width(), 1, bottomRight);
-  painter.fillRect(rect.right(), rect.top(), 1, rect.height(), bottomRight);
-}
-
 BevelPanel::BevelPanel(QWidget* parent) : QWidget(parent) {
   QAccessible::installFactory(PanelAccessible);
   setAttribute(Qt::WA_OpaquePaintEvent);

@@ -2,7 +2,6 @@
 // colour, list entries, tab order and accessible name, built before FormCreate runs.
 #pragma once
 
-#include <QWidget>
 #include <array>
 
 #include "orvanta/engine/conversion.h"
@@ -12,6 +11,11 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QWidget;
+
+namespace orvanta::widgets {
+class Bevel;
+}  // namespace orvanta::widgets
 
 namespace orvanta::app {
 
@@ -20,17 +24,6 @@ inline constexpr int kClientHeight = 402;
 inline constexpr int kValueFieldMaxLength = 20;
 inline constexpr int kTemperatureFieldMaxLength = 7;
 inline constexpr int kVisibleListEntries = 8;
-
-// A sunken box, two-tone like a bevel; the dividers reach past the client area and are clipped.
-class Bevel : public QWidget {
-  Q_OBJECT
-
-public:
-  using QWidget::QWidget;
-
-protected:
-  void paintEvent(QPaintEvent* event) override;
-};
 
 // The eight controls of a category pane.
 struct CategoryPane {
@@ -50,7 +43,8 @@ inline constexpr std::size_t kPaneCount = 6;
 struct MainWindowControls {
   // Weights, Linear Measure, Liquid Volume, Area Measure, Dry Volume, Cubic Measure.
   std::array<CategoryPane, kPaneCount> Panes;
-  std::array<Bevel*, 4> Bevels{};  // Bevel1 to Bevel4
+  // Bevel1 to Bevel4, the dividers; they reach past the client area and are clipped.
+  std::array<widgets::Bevel*, 4> Bevels{};
   QRadioButton* radF2C = nullptr;
   QRadioButton* radC2F = nullptr;
   QLineEdit* edtTempConv = nullptr;
