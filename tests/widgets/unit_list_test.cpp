@@ -50,8 +50,8 @@ DropDown Open(Before before) {
   list->showPopup();
   QAbstractItemView* view = list->view();
   if (!QTest::qWaitForWindowExposed(view->window())) qFatal("the drop-down is not shown");
-  DropDown shown{view->font().family(), view->font().pixelSize(), view->sizeHintForRow(0),
-                 view->sizeHintForColumn(0), view->window()->size(), list->sizeHint()};
+  DropDown shown{view->font().family(),      view->font().pixelSize(), view->sizeHintForRow(0),
+                 view->sizeHintForColumn(0), view->window()->size(),   list->sizeHint()};
   list->hidePopup();
   return shown;
 }
