@@ -1,4 +1,5 @@
-// Program entry: the arithmetic, the application, the main window, the event loop.
+// Program entry: --help and --version, the arithmetic, the application, the main window, the
+// event loop.
 #include "orvanta/app/display_guard.h"
 #include "orvanta/app/error_boundary.h"
 #include "orvanta/app/list_style.h"
@@ -15,9 +16,46 @@
 #include <QImageReader>
 #include <QPixmap>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <optional>
+#include <string_view>
 
 namespace {
+
+constexpr char kHelp[] =
+    "Usage: orvanta [--help | --version]\n"
+    "Opens the Orvanta window, which converts a typed value exactly between units of weight,\n"
+    "length, volume and area, and between Fahrenheit and Celsius.\n"
+    "\n"
+    "      --help     show this help and exit\n"
+    "      --version  show the version and exit\n"
+    "\n"
+    "Every other argument is ignored, Qt's own options (-style, -reverse, ...) among them.\n"
+    "See orvanta(1).\n";
+
+constexpr char kVersion[] = "orvanta " ORVANTA_VERSION "\n";
+
+// Writes text to standard output: 0, or 1 with a message when it cannot be written.
+int Print(std::string_view text) {
+  if (std::fwrite(text.data(), 1, text.size(), stdout) == text.size() && std::fflush(stdout) == 0) {
+    return 0;
+  }
+  std::fprintf(stderr, "orvanta: cannot write standard output: %s\n", std::strerror(errno));
+  return 1;
+}
+
+// The answer to --help or --version, whichever comes first; none for any other arguments. This
+// runs before the display is opened, so it needs none.
+std::optional<int> AnswerOption(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view argument = argv[i];
+    if (argument == "--help") return Print(kHelp);
+    if (argument == "--version") return Print(kVersion);
+  }
+  return std::nullopt;
+}
 
 // The icon built into the program; the desktop entry names the installed one, which is the same.
 // The files are PNG, which QtGui reads itself: a reader told the format and not to detect it asks
@@ -36,13 +74,20 @@ QIcon ApplicationIcon() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (const std::optional<int> status = AnswerOption(argc, argv)) return *status;
   orvanta::engine::InitArithmetic();
   orvanta::dialogs::SeedRandomFromClock();
   orvanta::app::DesktopServices services;
+  // Qt is given the program's name and no other argument: its own options would have it restyle
+  // (-style, -stylesheet), mirror (-reverse), move or resize (-geometry, -qwindowgeometry) the
+  // fixed layout. The platform and display come from the environment alone.
+  char programName[] = "orvanta";
+  char* qtArguments[] = {programName, nullptr};
+  int qtArgumentCount = 1;
   std::optional<orvanta::app::OrvantaApplication> application;
   {
     const orvanta::app::DisplayGuard guard;  // the constructor opens the display
-    application.emplace(argc, argv, services);
+    application.emplace(qtArgumentCount, qtArguments, services);
   }
   QApplication::setWindowIcon(ApplicationIcon());
   QGuiApplication::setDesktopFileName(QStringLiteral("org.example.orvanta"));

@@ -1,12 +1,12 @@
 // The display guard: Qt's messages while the application object is built.
 //
 // Why a message handler and not a test of the display beforehand: which platform Qt starts
-// depends on QT_QPA_PLATFORM (one name or a list such as "wayland;xcb"), -platform,
-// XDG_SESSION_TYPE and the plugins installed, and a test of DISPLAY alone would have to repeat
-// that choice. Connecting to the X server first (xcb_connect) would also cost a second
-// connection on every start, a round trip over a remote display, and link the program to libxcb
-// even on the offscreen platform. The handler costs nothing when the display opens, and catches
-// the failure of whatever platform Qt chose.
+// depends on QT_QPA_PLATFORM (one name or a list such as "wayland;xcb"), XDG_SESSION_TYPE and
+// the plugins installed (not on -platform: the program gives Qt no options), and a test of
+// DISPLAY alone would have to repeat that choice. Connecting to the X server first (xcb_connect)
+// would also cost a second connection on every start, a round trip over a remote display, and
+// link the program to libxcb even on the offscreen platform. The handler costs nothing when the
+// display opens, and catches the failure of whatever platform Qt chose.
 #include "orvanta/app/display_guard.h"
 
 #include <QByteArray>

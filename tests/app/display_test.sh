@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # orvanta started without a usable display: one line on stderr and exit status 1 (not Qt's
-# abort); the offscreen platform needs no display and still starts. No X server is needed.
+# abort); --help and --version answer with no display at all; the offscreen platform needs no
+# display and still starts, and Qt takes no options from the command line. No X server is needed.
+# Usage: display_test.sh PROGRAM VERSION
 set -u
-program=$1
+program=$1 version=$2
 home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
 failures=0 passes=0
@@ -40,11 +42,43 @@ fails platform-list \
 fails absent-wayland-server "orvanta: cannot open the display (WAYLAND_DISPLAY=\"wayland-97\")$tail" \
   WAYLAND_DISPLAY=wayland-97
 
+# --help and --version print their text and exit with 0 before any display is looked for,
+# wherever they stand among arguments the program ignores; the first of them answers.
+usage='Usage: orvanta [--help | --version]'
+answers() {  # name, expected first line of stdout, arguments...
+  local name=$1 want=$2; shift 2
+  local code out err
+  out=$("${clean[@]}" "$program" "$@" 2>"$home/err"); code=$?
+  err=$(cat "$home/err")
+  if [[ $code == 0 && -z $err && ${out%%$'\n'*} == "$want" &&
+        ($want != "$usage" || $out == *"orvanta(1)"*) ]]; then
+    passes=$((passes + 1))
+  else
+    failures=$((failures + 1))
+    printf 'FAIL %s: exit %s (want 0)\n  stdout [%s]\n  want   [%s ...]\n  stderr [%s]\n' \
+      "$name" "$code" "$out" "$want" "$err"
+  fi
+}
+answers help "$usage" --help
+answers version "orvanta $version" --version
+answers among-ignored "orvanta $version" -reverse --version --help
+
+# Standard output that cannot be written: a message and exit status 1.
+"${clean[@]}" "$program" --version >/dev/full 2>"$home/err"; code=$?
+if [[ $code == 1 && $(cat "$home/err") == "orvanta: cannot write standard output: "* ]]; then
+  passes=$((passes + 1))
+else
+  failures=$((failures + 1))
+  printf 'FAIL full-output: exit %s (want 1)\n  stderr [%s]\n' "$code" "$(cat "$home/err")"
+fi
+
 # Offscreen: the program runs on until stopped, and a warning Qt gives while the application is
-# built (an unknown style here) still reaches stderr once it is built.
+# built (an unknown style from the environment here) still reaches stderr once it is built. The
+# style named on the command line is not Qt's to read: no warning names it.
 # Started as a plain command (not through run), so that $! is the program itself and the kill
 # below ends it.
-"${clean[@]}" QT_QPA_PLATFORM=offscreen "$program" -style no-such-style >/dev/null 2>"$home/err" &
+"${clean[@]}" QT_QPA_PLATFORM=offscreen QT_STYLE_OVERRIDE=no-such-style \
+  "$program" -style other-style >/dev/null 2>"$home/err" &
 pid=$!
 for _ in $(seq 300); do
   grep -q "no-such-style" "$home/err" 2>/dev/null && break
@@ -52,7 +86,7 @@ for _ in $(seq 300); do
   sleep 0.1
 done
 if kill -0 "$pid" 2>/dev/null && grep -q "invalid style override 'no-such-style'" "$home/err" &&
-   ! grep -q "cannot open the display" "$home/err"; then
+   ! grep -q "other-style\|cannot open the display" "$home/err"; then
   passes=$((passes + 1))
 else
   failures=$((failures + 1)); printf 'FAIL offscreen\n  stderr [%s]\n' "$(cat "$home/err")"
