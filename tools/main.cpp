@@ -14,6 +14,7 @@
 #include "orvanta/convert/stream_io.h"
 #include "orvanta/engine/conversion.h"
 #include "orvanta/engine/extended.h"
+#include "orvanta/engine/separators.h"
 
 namespace {
 

@@ -3,6 +3,12 @@
 
 #include <cfenv>
 
+// Both implementations, whichever is in use: InitArithmetic sets up the x87 unit wherever
+// there is one and clears the software flags too.
+#include "orvanta/engine/extended_bits.h"
+#include "orvanta/engine/soft_extended.h"
+#include "orvanta/engine/x87_extended.h"
+
 namespace orvanta::engine {
 
 #if defined(ORVANTA_HAS_X87)

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "orvanta/engine/extended_bits.h"
 #include "orvanta/engine/number_text.h"
 
 namespace orvanta::engine {

@@ -1,7 +1,8 @@
 // The user's decimal and grouping separators, from the locale's numeric settings.
-#include <string>
+#include "orvanta/engine/separators.h"
 
-#include "orvanta/engine/number_text.h"
+#include <cstddef>
+#include <string>
 
 #if defined(_WIN32)
 #include <windows.h>

@@ -1,6 +1,8 @@
 // The temperature converter: (v − 32) ÷ 1.8 and v × 1.8 + 32, each operation rounded on its own.
 #include "orvanta/engine/temperature.h"
 
+#include "orvanta/engine/number_text.h"
+
 namespace orvanta::engine {
 
 namespace {

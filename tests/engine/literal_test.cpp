@@ -9,7 +9,9 @@
 #include <string>
 
 #include "../../engine/src/wide.h"
-#include "orvanta/engine/extended.h"
+#include "orvanta/engine/extended_bits.h"
+#include "orvanta/engine/extended_literal.h"
+#include "orvanta/engine/x87_extended.h"
 
 namespace orvanta::engine {
 namespace {

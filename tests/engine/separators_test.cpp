@@ -13,7 +13,7 @@
 #include <windows.h>
 #endif
 
-#include "orvanta/engine/number_text.h"
+#include "orvanta/engine/separators.h"
 
 namespace orvanta::engine {
 namespace {

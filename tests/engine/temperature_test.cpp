@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "orvanta/engine/number_text.h"
 #include "orvanta/engine/temperature.h"
 #include "orvanta/test_support/separators.h"
 

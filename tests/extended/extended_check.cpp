@@ -14,7 +14,11 @@
 #include <cstring>
 #include <string>
 
+// Both implementations, whichever one the engine computes with.
 #include "orvanta/engine/extended.h"
+#include "orvanta/engine/extended_bits.h"
+#include "orvanta/engine/soft_extended.h"
+#include "orvanta/engine/x87_extended.h"
 
 namespace {
 

@@ -5,6 +5,8 @@
 #include <optional>
 
 #include "orvanta/engine/categories.h"
+#include "orvanta/engine/conversion.h"
+#include "orvanta/engine/number_text.h"
 #include "orvanta/engine/temperature.h"
 
 namespace orvanta::convert {

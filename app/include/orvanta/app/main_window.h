@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "orvanta/app/main_window_layout.h"
-#include "orvanta/engine/number_text.h"
+#include "orvanta/engine/separators.h"
 
 class QAbstractButton;
 class QComboBox;

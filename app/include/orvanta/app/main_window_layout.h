@@ -3,8 +3,7 @@
 #pragma once
 
 #include <array>
-
-#include "orvanta/engine/conversion.h"
+#include <cstddef>
 
 class QComboBox;
 class QLabel;
@@ -16,6 +15,10 @@ class QWidget;
 namespace orvanta::widgets {
 class Bevel;
 }  // namespace orvanta::widgets
+
+namespace orvanta::engine {
+struct TMeasureCategory;
+}
 
 namespace orvanta::app {
 

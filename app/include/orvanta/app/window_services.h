@@ -6,7 +6,7 @@
 #include <QString>
 #include <memory>
 
-#include "orvanta/engine/number_text.h"
+#include "orvanta/engine/separators.h"
 #include "orvanta/store/registry_backend.h"
 
 class QWidget;

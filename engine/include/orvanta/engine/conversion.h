@@ -13,6 +13,7 @@
 
 #include "orvanta/engine/extended.h"
 #include "orvanta/engine/number_text.h"
+#include "orvanta/engine/separators.h"
 
 namespace orvanta::engine {
 

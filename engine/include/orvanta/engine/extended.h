@@ -9,16 +9,21 @@
 // literals), each the extended number nearest its decimal text.
 #pragma once
 
+#include <cstdint>
 #include <stdexcept>
-
-#include "orvanta/engine/soft_extended.h"
-#include "orvanta/engine/x87_extended.h"
 
 #if defined(ORVANTA_EXTENDED_SOFT) == defined(ORVANTA_EXTENDED_X87)
 #error "configure the engine with exactly one of ORVANTA_EXTENDED_SOFT and ORVANTA_EXTENDED_X87"
 #endif
-#if defined(ORVANTA_EXTENDED_X87) && !defined(ORVANTA_HAS_X87)
+
+// Only the implementation in use; a source that needs the other one as well includes it itself.
+#if defined(ORVANTA_EXTENDED_SOFT)
+#include "orvanta/engine/soft_extended.h"
+#else
+#include "orvanta/engine/x87_extended.h"
+#if !defined(ORVANTA_HAS_X87)
 #error "the x87 arithmetic needs an x86 or x86-64 target"
+#endif
 #endif
 
 namespace orvanta::engine {

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "orvanta/engine/extended.h"
+#include "orvanta/engine/separators.h"
 
 namespace orvanta::engine {
 
@@ -15,20 +16,6 @@ class EConvertError : public std::runtime_error {
 public:
   using std::runtime_error::runtime_error;
 };
-
-// The decimal and grouping separators, each one character (UTF-8, so possibly several bytes).
-// An empty Group writes no grouping separator.
-struct Separators {
-  std::string Decimal = ".";
-  std::string Group = ",";
-};
-
-// The number of characters in a UTF-8 text, or -1 when it is not valid UTF-8.
-int CodePoints(std::string_view text);
-
-// The separators of the user's locale (LC_NUMERIC, LC_ALL, LANG), read afresh at each call;
-// '.' and ',' stand in for a setting that is missing or longer than one character.
-Separators ReadSystemSeparators();
 
 // The precision (significant digits, 2..18) and decimals of a formatted number.
 struct ValueFormat {

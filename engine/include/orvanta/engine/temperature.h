@@ -4,7 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "orvanta/engine/number_text.h"
+#include "orvanta/engine/extended.h"
+#include "orvanta/engine/separators.h"
 
 namespace orvanta::engine {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "orvanta/engine/number_text.h"
+#include "orvanta/engine/separators.h"
 
 namespace orvanta::convert {
 

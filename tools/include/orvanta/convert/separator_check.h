@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "orvanta/engine/number_text.h"
+#include "orvanta/engine/separators.h"
 
 namespace orvanta::convert {
 

@@ -2,7 +2,7 @@
 // these, never against the machine's locale.
 #pragma once
 
-#include "orvanta/engine/number_text.h"
+#include "orvanta/engine/separators.h"
 
 namespace orvanta::engine::test_support {
 
