@@ -89,7 +89,9 @@ int FinishOutput() {
   return 0;
 }
 
-int RunOne(const std::vector<std::string_view>& args, const engine::Separators& separators) {
+// Answers the request given as arguments; returns the exit status.
+int AnswerArguments(const std::vector<std::string_view>& args,
+                    const engine::Separators& separators) {
   convert::Request request;
   request.Category = args[0];
   const bool temperature = convert::IsTemperature(request.Category);
@@ -103,7 +105,8 @@ int RunOne(const std::vector<std::string_view>& args, const engine::Separators& 
   request.Value = args.back();
 
   std::string out;
-  switch (convert::AnswerRequest(request, separators, out)) {
+  const convert::RequestResult result = convert::AnswerRequest(request, separators, out);
+  switch (result.Kind) {
     case convert::Outcome::Answer:
       out += '\n';
       Print(out);
@@ -116,16 +119,17 @@ int RunOne(const std::vector<std::string_view>& args, const engine::Separators& 
       return kExitEntry;
     }
     case convert::Outcome::Error:
-      std::fprintf(stderr, "orvanta-convert: %s\n", out.c_str());
+      std::fprintf(stderr, "orvanta-convert: %s\n", result.Message.c_str());
       return kExitError;
     case convert::Outcome::Unknown:
-      std::fprintf(stderr, "orvanta-convert: %s\n", out.c_str());
+      std::fprintf(stderr, "orvanta-convert: %s\n", result.Message.c_str());
       return kExitUsage;
   }
   return kExitError;
 }
 
-int RunBatch(const engine::Separators& separators) {
+// Answers the requests on standard input (--batch); returns the exit status.
+int AnswerStandardInput(const engine::Separators& separators) {
   convert::BatchCounts counts;
   switch (
       convert::RunBatch(convert::kStandardInput, convert::kStandardOutput, separators, counts)) {
@@ -215,10 +219,10 @@ int Run(std::vector<std::string> arguments) {
   const std::vector<std::string_view> positional(args.begin() + optind, args.begin() + argc);
   if (batch) {
     if (!positional.empty()) return UsageError("--batch takes its requests from standard input");
-    return RunBatch(separators);
+    return AnswerStandardInput(separators);
   }
   if (positional.empty()) return UsageError("no request given");
-  return RunOne(positional, separators);
+  return AnswerArguments(positional, separators);
 }
 
 }  // namespace

@@ -49,17 +49,16 @@ bool AnswerBatchLine(std::string_view line, const engine::Separators& separators
     return false;
   }
   request.Value = rest;
-  const std::size_t mark = out.size();
-  const Outcome outcome = AnswerRequest(request, separators, out);
-  switch (outcome) {
+  const RequestResult result = AnswerRequest(request, separators, out);
+  switch (result.Kind) {
     case Outcome::Answer: break;
     case Outcome::Entry: out += "!entry"; break;
     case Outcome::None: out += "!none"; break;
-    case Outcome::Error: out.insert(mark, "!error "); break;
-    case Outcome::Unknown: out.insert(mark, "!bad "); break;
+    case Outcome::Error: out.append("!error ").append(result.Message); break;
+    case Outcome::Unknown: out.append("!bad ").append(result.Message); break;
   }
   out += '\n';
-  return outcome != Outcome::Unknown;
+  return result.Kind != Outcome::Unknown;
 }
 
 BatchEnd RunBatch(int inputFd, int outputFd, const engine::Separators& separators,

@@ -2,7 +2,9 @@
 #include "orvanta/convert/request.h"
 
 #include <charconv>
+#include <exception>
 #include <optional>
+#include <utility>
 
 #include "orvanta/engine/categories.h"
 #include "orvanta/engine/conversion.h"
@@ -43,43 +45,46 @@ std::string Quoted(std::string_view text) {
   return q;
 }
 
-void UnknownCategory(std::string_view name, std::string& out) {
-  out += "unknown category " + Quoted(name) + "; the categories are";
+RequestResult UnknownCategory(std::string_view name) {
+  std::string message = "unknown category " + Quoted(name) + "; the categories are";
   const char* separator = " ";
   for (const TMeasureCategory* category : engine::Categories()) {
-    out += separator + Quoted(category->Title);
+    message += separator + Quoted(category->Title);
     separator = ", ";
   }
-  out += " and " + Quoted(kTemperatureTitle);
+  message += " and " + Quoted(kTemperatureTitle);
+  return {Outcome::Unknown, std::move(message)};
 }
 
-void UnknownUnit(const TMeasureCategory& category, std::string_view name, std::string& out) {
-  out += "unknown unit " + Quoted(name) + " in " + std::string(category.Title) +
-         "; give a unit index (-1 for none) or one of";
+RequestResult UnknownUnit(const TMeasureCategory& category, std::string_view name) {
+  std::string message = "unknown unit " + Quoted(name) + " in " + std::string(category.Title) +
+                        "; give a unit index (-1 for none) or one of";
   const char* separator = " ";
   for (std::string_view unit : category.Units) {
-    out += separator + Quoted(unit);
+    message += separator + Quoted(unit);
     separator = ", ";
   }
+  return {Outcome::Unknown, std::move(message)};
 }
 
+// Runs the engine's request, which appends to out; on an error, takes back what it had
+// appended so far.
 template <typename Run>
-Outcome Guarded(Run run, std::string& out) {
+RequestResult Guarded(Run run, std::string& out) {
   const std::size_t mark = out.size();
   try {
-    return run() ? Outcome::Answer : Outcome::None;
+    return {run() ? Outcome::Answer : Outcome::None, {}};
   } catch (const engine::EConvertError&) {
     out.resize(mark);
-    return Outcome::Entry;
+    return {Outcome::Entry, {}};
   } catch (const std::exception& e) {
     out.resize(mark);
-    out += engine::WithFullStop(e.what());
-    return Outcome::Error;
+    return {Outcome::Error, engine::WithFullStop(e.what())};
   }
 }
 
-Outcome AnswerTemperature(const Request& request, const engine::Separators& separators,
-                          std::string& out) {
+RequestResult AnswerTemperature(const Request& request, const engine::Separators& separators,
+                                std::string& out) {
   for (const DirectionName& d : kDirections) {
     if (!EqualsIgnoringCase(d.Code, request.Source)) continue;
     return Guarded(
@@ -89,8 +94,8 @@ Outcome AnswerTemperature(const Request& request, const engine::Separators& sepa
         },
         out);
   }
-  out += "unknown direction " + Quoted(request.Source) + " for Temperature; give F2C or C2F";
-  return Outcome::Unknown;
+  return {Outcome::Unknown,
+          "unknown direction " + Quoted(request.Source) + " for Temperature; give F2C or C2F"};
 }
 
 }  // namespace
@@ -99,24 +104,15 @@ bool IsTemperature(std::string_view category) {
   return EqualsIgnoringCase(category, kTemperatureTitle);
 }
 
-Outcome AnswerRequest(const Request& request, const engine::Separators& separators,
-                      std::string& out) {
+RequestResult AnswerRequest(const Request& request, const engine::Separators& separators,
+                            std::string& out) {
   if (IsTemperature(request.Category)) return AnswerTemperature(request, separators, out);
   const TMeasureCategory* category = engine::FindCategory(request.Category);
-  if (category == nullptr) {
-    UnknownCategory(request.Category, out);
-    return Outcome::Unknown;
-  }
+  if (category == nullptr) return UnknownCategory(request.Category);
   const std::optional<int> source = ResolveUnit(*category, request.Source);
-  if (!source) {
-    UnknownUnit(*category, request.Source, out);
-    return Outcome::Unknown;
-  }
+  if (!source) return UnknownUnit(*category, request.Source);
   const std::optional<int> target = ResolveUnit(*category, request.Target);
-  if (!target) {
-    UnknownUnit(*category, request.Target, out);
-    return Outcome::Unknown;
-  }
+  if (!target) return UnknownUnit(*category, request.Target);
   return Guarded(
       [&] {
         return engine::AppendConversionReport(out, *category, *source, *target, request.Value,

@@ -10,11 +10,17 @@
 namespace orvanta::convert {
 
 enum class Outcome {
-  Answer,  // out holds the answer line
+  Answer,  // the answer line was appended
   Entry,   // the value text is not a number: the window shows the entry message
   None,    // the target is outside the list: the window shows nothing
-  Error,   // out holds the message of any other error, as the error box shows it
-  Unknown  // out holds why the category or a unit is not known, with the valid names
+  Error,   // any other error: the message is the error box's text
+  Unknown  // the category or a unit is not known: the message says which, with the valid names
+};
+
+// What became of a request; Message is empty but for Error and Unknown.
+struct RequestResult {
+  Outcome Kind = Outcome::Answer;
+  std::string Message;
 };
 
 struct Request {
@@ -29,9 +35,9 @@ inline constexpr std::string_view kTemperatureTitle = "Temperature";
 
 bool IsTemperature(std::string_view category);
 
-// Appends to out as the outcome says; nothing for Entry and None.
-Outcome AnswerRequest(const Request& request, const engine::Separators& separators,
-                      std::string& out);
+// Appends the answer line to out for Answer, and leaves out as it was otherwise.
+RequestResult AnswerRequest(const Request& request, const engine::Separators& separators,
+                            std::string& out);
 
 // The categories, their units with indices and the temperature directions, for --list.
 std::string ListOfNames();
