@@ -12,7 +12,6 @@
 #include "orvanta/convert/request.h"
 #include "orvanta/convert/separator_check.h"
 #include "orvanta/convert/stream_io.h"
-#include "orvanta/engine/conversion.h"
 #include "orvanta/engine/extended.h"
 #include "orvanta/engine/separators.h"
 
@@ -112,12 +111,10 @@ int AnswerArguments(const std::vector<std::string_view>& args,
       Print(out);
       return kExitOk;
     case convert::Outcome::None: return kExitOk;
-    case convert::Outcome::Entry: {
-      std::string message(engine::EntryMessage);
-      message.replace(message.find("\r\n"), 2, "\n");
-      std::fprintf(stderr, "%s\n", message.c_str());
+    case convert::Outcome::Entry:
+      std::fprintf(stderr, "orvanta-convert: not a number: '%s'\n",
+                   std::string(request.Value).c_str());
       return kExitEntry;
-    }
     case convert::Outcome::Error:
       std::fprintf(stderr, "orvanta-convert: %s\n", result.Message.c_str());
       return kExitError;

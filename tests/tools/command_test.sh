@@ -34,6 +34,10 @@ check() {
 }
 
 usage_line="Usage: orvanta-convert [OPTIONS] CATEGORY FROM TO VALUE"
+# The whole version of the project, as its top CMakeLists.txt gives it.
+version=$(sed -n 's/^project(Orvanta VERSION \([0-9.]*\) .*/\1/p' \
+  "$(dirname "${BASH_SOURCE[0]}")/../../CMakeLists.txt")
+[[ $version =~ ^[0-9]+\.[0-9]+\.[0-9]+$ ]] || fail "no project version in CMakeLists.txt: [$version]"
 bad_line="!bad expected CATEGORY<TAB>SOURCE<TAB>TARGET<TAB>VALUE or Temperature<TAB>F2C|C2F<TAB>VALUE"
 grams="250.00000000000 Grams = 0.25000000000 Kilograms"
 sep=("--decimal-separator=." "--group-separator=,")
@@ -46,8 +50,9 @@ check negative-temperature 0 "-40.0º C = -40.0º F" "" Temperature C2F -40
 check negative-index 0 "1.00000000000  = 907.18474000000 Kilograms" "" Weights -1 4 1
 check temperature 0 "100.0º C = 212.0º F" "" "${sep[@]}" Temperature C2F 100
 check no-target 0 "" "" "${sep[@]}" Weights 3 -1 1
-check entry 1 "" "You must first enter a value to convert
-before selecting the button." "${sep[@]}" Weights 3 4 abc
+check entry 1 "" "orvanta-convert: not a number: 'abc'" "${sep[@]}" Weights 3 4 abc
+check entry-locale-separator 1 "" "orvanta-convert: not a number: '1,5'" "${sep[@]}" Weights 3 4 1,5
+check entry-temperature 1 "" "orvanta-convert: not a number: ''" Temperature F2C ""
 check unknown-category 2 "" 'unknown category "Nope"' Nope 1 2 3
 check unknown-unit 2 "" 'unknown unit "Stone" in Weights' Weights Stone 0 1
 check overflow 3 "" "Floating point overflow." Weights 12 5 1e4930
@@ -73,9 +78,10 @@ check narrow-no-break-space-groups 0 $'1\u202F234,50000000000 Grams = 1,23450000
   --decimal-separator , --group-separator=$'\u202F' Weights 3 4 1234,5
 check double-dash 0 "-40.0º C = -40.0º F" "" -- Temperature C2F -40
 check options-then-double-dash 0 "$ungrouped" "" --group-separator= -- Weights 3 4 1234.5
-check option-after-request 1 "" "You must first enter a value" Temperature C2F --version
-check version 0 "orvanta-convert 3.3" "" --version
-check version-short 0 "orvanta-convert 3.3" "" -V
+check option-after-request 1 "" "orvanta-convert: not a number: '--version'" \
+  Temperature C2F --version
+check version 0 "orvanta-convert $version" "" --version
+check version-short 0 "orvanta-convert $version" "" -V
 help=$("$cmd" --help)
 check help-short 0 "$help" "" -h
 [[ $help == "$usage_line"* && $help == *"-h, --help"* && $help == *"-V, --version"* ]] ||
