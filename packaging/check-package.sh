@@ -11,6 +11,9 @@
 #   architecture; the checks run its programs under the CMAKE_CROSSCOMPILING_EMULATOR that the
 #   toolchain keeps in the cache (cmake/toolchains/aarch64-linux-gnu-multiarch.cmake, as
 #   packaging/build-arm64.sh uses it).
+# The Debian packages that the build and the checks need are installed first when missing
+# (scripts/packages-program.txt, unless the build is cross-compiled, whose caller installs the
+# target's, and scripts/packages-package.txt).
 # The package's times come from SOURCE_DATE_EPOCH; when it is not set, it is the time of the
 # last commit, or, outside a git checkout, the date of the latest entry of
 # packaging/debian/changelog.in.
@@ -29,6 +32,8 @@ fi
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd -P)
 build=$1
 shift
+mkdir -p "$build" || { echo "check-package: FAIL: cannot make $build"; exit 1; }
+build=$(cd "$build" && pwd -P)
 
 failures=()
 fail() { failures+=("$1"); echo "FAIL: $1" >&2; }
@@ -43,20 +48,18 @@ finish() {
   exit 0
 }
 
-# The tools of the checks, installed when missing as scripts/setup does for the build.
-missing=()
-for tool in lintian:lintian dpkg-shlibdeps:dpkg-dev desktop-file-validate:desktop-file-utils \
-            appstreamcli:appstream man:man-db; do
-  command -v "${tool%%:*}" >/dev/null || missing+=("${tool#*:}")
+# A cross build's compiler and libraries are its target's, which its caller installs
+# (packaging/build-arm64.sh); a native build's are scripts/packages-program.txt, as for
+# scripts/setup.
+lists=("$root/scripts/packages-package.txt")
+cross=0
+for option in "$@"; do
+  [[ $option == -DCMAKE_TOOLCHAIN_FILE[:=]* || $option == --toolchain* ]] && cross=1
 done
-if ((${#missing[@]})); then
-  step "installing ${missing[*]}"
-  sudo=()
-  [[ $(id -u) == 0 ]] || sudo=(sudo)
-  export DEBIAN_FRONTEND=noninteractive
-  "${sudo[@]}" apt-get update -qq && "${sudo[@]}" apt-get install -y -qq "${missing[@]}" >/dev/null \
-    || { echo "check-package: FAIL: could not install ${missing[*]}"; exit 1; }
-fi
+grep -q '^CMAKE_TOOLCHAIN_FILE:' "$build/CMakeCache.txt" 2>/dev/null && cross=1
+((cross)) || lists=("$root/scripts/packages-program.txt" "${lists[@]}")
+"$root/scripts/install-packages" "${lists[@]}" \
+  || { echo "check-package: FAIL: could not install the packages of ${lists[*]##*/}"; exit 1; }
 
 # The time given to every file of the package, and to the resources compiled into the program.
 if [[ -z ${SOURCE_DATE_EPOCH:-} ]]; then
@@ -84,8 +87,6 @@ echo "SOURCE_DATE_EPOCH=$SOURCE_DATE_EPOCH ($(date -u -d "@$SOURCE_DATE_EPOCH" '
 buildflag() { (cd "$root" && DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get "$1"); }
 cxxflags="$(buildflag CPPFLAGS) $(buildflag CXXFLAGS)"
 ldflags=$(buildflag LDFLAGS)
-mkdir -p "$build" || { echo "check-package: FAIL: cannot make $build"; exit 1; }
-build=$(cd "$build" && pwd -P)
 [[ $build == "$root"/* ]] || cxxflags+=" -ffile-prefix-map=$build=build"
 # The answers depend on exact extended-precision arithmetic: no flag may loosen it.
 for flag in $cxxflags $ldflags; do
