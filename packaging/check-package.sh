@@ -87,7 +87,11 @@ echo "SOURCE_DATE_EPOCH=$SOURCE_DATE_EPOCH ($(date -u -d "@$SOURCE_DATE_EPOCH" '
 buildflag() { (cd "$root" && DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get "$1"); }
 cxxflags="$(buildflag CPPFLAGS) $(buildflag CXXFLAGS)"
 ldflags=$(buildflag LDFLAGS)
-[[ $build == "$root"/* ]] || cxxflags+=" -ffile-prefix-map=$build=build"
+# The build folder, in the tree or out of it, is mapped to "build": the compiler's working
+# directory and the generated files' paths in the debug information, from which the linker
+# computes the build ID, are then the same in every build folder. Of two maps that match, the
+# compiler takes the later one, so this one wins over the tree's for a build folder inside it.
+cxxflags+=" -ffile-prefix-map=$build=build"
 # The answers depend on exact extended-precision arithmetic: no flag may loosen it.
 for flag in $cxxflags $ldflags; do
   case $flag in
