@@ -142,14 +142,11 @@ mkdir -p "$root/src"
 git clone --quiet --no-checkout "$project" "$root/src/orvanta"
 git -C "$root/src/orvanta" checkout --quiet --detach "$commit"
 cp "${BASH_SOURCE[0]}" "$root/src/build-arm64.sh"
-# The package's times: those of the last commit, as check-package.sh gives them in a checkout.
-epoch=$(git -C "$project" log -1 --format=%ct)
-
 for m in "${mounts[@]}"; do mount --bind "/$m" "$root/$m"; done
 status=0
+# The package's times are the changelog's, which check-package.sh reads.
 chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 \
-  SOURCE_DATE_EPOCH="$epoch" ORVANTA_JOBS="$jobs" \
-  /bin/bash /src/build-arm64.sh --inside </dev/null || status=$?
+  ORVANTA_JOBS="$jobs" /bin/bash /src/build-arm64.sh --inside </dev/null || status=$?
 
 debs=("$root"/src/build/orvanta_*_arm64.deb)
 copied=()

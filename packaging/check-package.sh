@@ -14,9 +14,9 @@
 # The Debian packages that the build and the checks need are installed first when missing
 # (scripts/packages-program.txt, unless the build is cross-compiled, whose caller installs the
 # target's, and scripts/packages-package.txt).
-# The package's times come from SOURCE_DATE_EPOCH; when it is not set, it is the time of the
-# last commit, or, outside a git checkout, the date of the latest entry of
-# packaging/debian/changelog.in.
+# The package's times, and those of the resources compiled into the program, are the date of the
+# latest entry of packaging/debian/changelog.in (packaging/source-date-epoch.sh), in a git
+# checkout or not: the same sources give the same package in any build folder.
 set -uo pipefail
 
 checks=1
@@ -61,26 +61,18 @@ grep -q '^CMAKE_TOOLCHAIN_FILE:' "$build/CMakeCache.txt" 2>/dev/null && cross=1
 "$root/scripts/install-packages" "${lists[@]}" \
   || { echo "check-package: FAIL: could not install the packages of ${lists[*]##*/}"; exit 1; }
 
-# The time given to every file of the package, and to the resources compiled into the program.
-if [[ -z ${SOURCE_DATE_EPOCH:-} ]]; then
-  if command -v git >/dev/null &&
-     [[ $(git -C "$root" rev-parse --show-toplevel 2>/dev/null) == "$root" ]]; then
-    SOURCE_DATE_EPOCH=$(git -C "$root" log -1 --format=%ct)
-    epoch_from="the last commit"
-  else
-    # The trailer line of the first (latest) entry: " -- Name <address>  DATE".
-    changed=$(sed -n 's/^ -- .*>  //p' "$root/packaging/debian/changelog.in" | head -n 1)
-    [[ -n $changed ]] && SOURCE_DATE_EPOCH=$(date -u -d "$changed" +%s) \
-      || { echo "check-package: FAIL: no date in packaging/debian/changelog.in"; exit 1; }
-    epoch_from="the changelog (not a git checkout)"
-  fi
-else
-  epoch_from="the environment"
+# The time given to every file of the package, and to the resources compiled into the program:
+# the changelog's, always, so that neither a commit's time nor one from the caller's environment
+# makes another package of the same sources.
+epoch=$("$root/packaging/source-date-epoch.sh") \
+  || { echo "check-package: FAIL: no date in packaging/debian/changelog.in"; exit 1; }
+if [[ -n ${SOURCE_DATE_EPOCH:-} && $SOURCE_DATE_EPOCH != "$epoch" ]]; then
+  echo "note: SOURCE_DATE_EPOCH=$SOURCE_DATE_EPOCH of the environment replaced by the changelog's"
 fi
-export SOURCE_DATE_EPOCH
+export SOURCE_DATE_EPOCH=$epoch
 # The members of the .deb take their modes from the umask; dpkg-buildpackage builds under 022 too.
 umask 022
-echo "SOURCE_DATE_EPOCH=$SOURCE_DATE_EPOCH ($(date -u -d "@$SOURCE_DATE_EPOCH" '+%F %T'), from $epoch_from)"
+echo "SOURCE_DATE_EPOCH=$SOURCE_DATE_EPOCH ($(date -u -d "@$SOURCE_DATE_EPOCH" '+%F %T'), the changelog's)"
 
 # Debian's compiler and linker flags: -O2 -g, fortified functions, stack protector, relro and
 # bind-now (PIE is the compiler's default); -ffile-prefix-map maps the source tree to ".".

@@ -2,9 +2,10 @@
 # Packs the Windows build of orvanta-convert as orvanta-convert-<version>-windows-x86_64.zip:
 # the program (statically linked, so it needs no other file), its manual page as plain text and
 # the licence, both with Windows line ends, in one folder of the archive's name. Every member
-# has the time of the last commit (or SOURCE_DATE_EPOCH), so the same sources give the same zip.
+# has the date of the latest entry of the Debian changelog, as the Debian package's files do
+# (packaging/source-date-epoch.sh), so the same sources give the same zip.
 # Usage: packaging/windows-zip.sh [BUILD_DIR] [OUT_DIR]   (defaults: build/mingw64, BUILD_DIR)
-# Needs zip and man (man-db).
+# Needs zip, man (man-db) and dpkg-parsechangelog (dpkg-dev).
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=$(cd "${1:-$root/build/mingw64}" && pwd)
@@ -13,7 +14,7 @@ program=$build/tools/orvanta-convert.exe
 [[ -f $program ]] || { echo "windows-zip: no $program; build the mingw64 preset first" >&2; exit 1; }
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 [[ -n $version ]] || { echo "windows-zip: no project version in $build/CMakeCache.txt" >&2; exit 1; }
-epoch=${SOURCE_DATE_EPOCH:-$(git -C "$root" log -1 --format=%ct 2>/dev/null || date +%s)}
+epoch=$("$root/packaging/source-date-epoch.sh")
 
 name=orvanta-convert-$version-windows-x86_64
 work=$(mktemp -d)
