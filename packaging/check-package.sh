@@ -163,6 +163,37 @@ licence_text=$(awk 'previous == "" && $0 == "License: Expat" { text = 1; previou
 [[ $(tail -n +5 "$root/LICENSE") == "$licence_text" ]] \
   || fail "the copyright file's Expat text is not the text of LICENSE"
 
+step "version"
+# The release has one version: the package's upstream version is the one that the changelog's
+# latest entry releases, the AppStream data's latest release, the manual pages' headers and
+# orvanta-convert --version give. The changelog and the AppStream release have the same date,
+# which is not in the future.
+version=$(dpkg-deb --field "$deb" Version)
+upstream=${version%-*}
+echo "package $version, release $upstream"
+changelog=$(zcat "$usr/share/doc/orvanta/changelog.Debian.gz")
+[[ $(dpkg-parsechangelog -l - -SVersion <<<"$changelog") == "$version" ]] \
+  || fail "the changelog's latest entry is not for $version"
+grep -qE "^  \* Release ${upstream//./\\.}([: ]|$)" <(dpkg-parsechangelog -l - -SChanges <<<"$changelog") \
+  || fail "the changelog's latest entry does not say 'Release $upstream'"
+((SOURCE_DATE_EPOCH <= $(date +%s))) || fail "the changelog's date is in the future"
+metainfo=("$usr"/share/metainfo/*.metainfo.xml)
+[[ -f ${metainfo[0]} ]] || metainfo=("$root"/resources/*.metainfo.xml)
+release=$(sed -n 's|^ *<release version="\([^"]*\)" date="\([^"]*\)".*|\1 \2|p' "${metainfo[0]}" | head -n 1)
+echo "AppStream release: $release"
+[[ ${release% *} == "$upstream" ]] || fail "the AppStream data's latest release is ${release% *}, not $upstream"
+[[ ${release#* } == "$(date -u -d "@$SOURCE_DATE_EPOCH" +%F)" ]] \
+  || fail "the AppStream release's date ${release#* } is not the changelog's"
+for page in "$usr"/share/man/man1/*.1.gz; do
+  header=$(zcat "$page" | sed -n 's/^\.TH .*"Orvanta \([^"]*\)".*/\1/p')
+  echo "${page##*/}: Orvanta $header"
+  [[ $header == "$upstream" ]] || fail "${page##*/} is headed 'Orvanta $header', not $upstream"
+done
+convert_version=$("$bin/orvanta-convert" --version | head -n 1)
+echo "orvanta-convert --version: $convert_version"
+[[ $convert_version == "orvanta-convert $upstream" ]] \
+  || fail "orvanta-convert --version gives '$convert_version', not $upstream"
+
 step "installed orvanta-convert"
 answer=$(LC_ALL=C.UTF-8 "$bin/orvanta-convert" Temperature F2C 212)
 echo "$answer"
