@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
-# Builds the Debian package of the committed HEAD twice, from two clones in folders of other names
-# and depths, at other times, with other file times, umask and time zone, and checks that the
-# two packages are the same, byte for byte. Prints PASS or FAIL; the exit status says the same.
+# Builds the Debian package of the committed HEAD twice and checks that the two packages are the
+# same, byte for byte. Prints PASS or FAIL; the exit status says the same.
+#   first:  a clone of the commit, built in the tree, in build/pack;
+#   second: an export of the commit (git archive, no .git), its files of another age, built out
+#           of the tree in a folder of another name and depth, with no git on the PATH, later,
+#           under another umask and time zone.
 # Usage: packaging/check-reproducible.sh [--keep] [CMAKE_OPTION...]
-#   The CMAKE_OPTIONs go to both builds (see check-package.sh). --keep leaves the clones and
+#   The CMAKE_OPTIONs go to both builds (see check-package.sh). --keep leaves the trees and
 #   their builds in place; they are always kept when the packages differ.
 # Needs git. Uncommitted changes are not part of the check.
 set -uo pipefail
@@ -25,21 +28,14 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/orvanta-reproducible.XXXXXX")
 cleanup() { ((keep)) || rm -rf "$work"; }
 trap cleanup EXIT
 
-# Each build takes its times from its own clone's last commit.
+# Both builds take their times from the changelog of the commit, whatever the environment says.
 unset SOURCE_DATE_EPOCH
 
-# make_package NAME CLONE_DIR: clones the commit into CLONE_DIR and builds its package there.
+# make_package NAME SOURCE_TREE BUILD_DIR: builds the package of SOURCE_TREE in BUILD_DIR.
 make_package() {
-  local name=$1 tree=$2 log=$work/$1.log start=$SECONDS
-  mkdir -p "$(dirname "$tree")"
-  git clone --quiet --no-checkout "$root" "$tree" &&
-    git -C "$tree" checkout --quiet --detach "$commit" || return 1
-  if [[ $name == second ]]; then
-    # Files of another age than the first clone's, whatever git gave them.
-    find "$tree" -path "$tree/.git" -prune -o -exec touch -h -d '2001-02-03 04:05:06' {} + || return 1
-  fi
-  echo "== $name: $tree"
-  if ! "$tree/packaging/check-package.sh" --no-checks "$tree/build" "${cmake_options[@]}" \
+  local name=$1 tree=$2 build=$3 log=$work/$1.log start=$SECONDS
+  echo "== $name: $tree, built in $build"
+  if ! "$tree/packaging/check-package.sh" --no-checks "$build" "${cmake_options[@]}" \
        >"$log" 2>&1; then
     tail -n 30 "$log"
     echo "check-reproducible: FAIL: the $name build (log: $log)"
@@ -49,23 +45,60 @@ make_package() {
   echo "   built in $((SECONDS - start)) s"
 }
 
+# The caller's PATH without git: a folder of links to every command of its folders but git's own.
+without_git=$work/path-without-git
+mkdir "$without_git"
+IFS=: read -r -a path_folders <<<"$PATH"
+for folder in "${path_folders[@]}"; do
+  for program in "$folder"/*; do
+    command=${program##*/}
+    [[ $command == git || $command == git-* || -e $without_git/$command ]] && continue
+    [[ -f $program && -x $program ]] && ln -s "$program" "$without_git/$command"
+  done
+done
+
 cmake_options=("$@")
-make_package first "$work/a" || { keep=1; exit 1; }
+first_tree=$work/clone
+first_build=$first_tree/build/pack
+second_tree=$work/export
+second_build=$work/elsewhere/one/level/deeper/orvanta-package-build
+
+git clone --quiet --no-checkout "$root" "$first_tree" &&
+  git -C "$first_tree" checkout --quiet --detach "$commit" \
+  || { echo "check-reproducible: FAIL: cannot clone $commit"; keep=1; exit 1; }
+make_package first "$first_tree" "$first_build" || { keep=1; exit 1; }
+
+mkdir -p "$second_tree" && git -C "$root" archive --format=tar "$commit" | tar -x -C "$second_tree" \
+  || { echo "check-reproducible: FAIL: cannot export $commit"; keep=1; exit 1; }
+# Files of another age than the clone's, whatever the export gave them.
+find "$second_tree" -exec touch -h -d '2001-02-03 04:05:06' {} + || { keep=1; exit 1; }
 sleep 2
-(umask 0002 && export TZ=Pacific/Kiritimati && make_package second "$work/other-folder/orvanta-second-clone") \
-  || { keep=1; exit 1; }
-first_debs=("$work"/a/build/orvanta_*.deb)
-second_debs=("$work"/other-folder/orvanta-second-clone/build/orvanta_*.deb)
+(
+  umask 0002
+  export TZ=Pacific/Kiritimati PATH=$without_git
+  if command -v git >/dev/null; then
+    echo "check-reproducible: FAIL: git is still on the PATH of the second build"
+    exit 1
+  fi
+  make_package second "$second_tree" "$second_build"
+) || { keep=1; exit 1; }
+first_debs=("$first_build"/orvanta_*.deb)
+second_debs=("$second_build"/orvanta_*.deb)
 a=${first_debs[0]}
 b=${second_debs[0]}
 
 if cmp -s "$a" "$b"; then
-  echo "check-reproducible: PASS ($(basename "$a"), $(sha256sum <"$a" | cut -c1-16), ${SECONDS} s)"
+  echo "check-reproducible: PASS ($(basename "$a"), $(sha256sum <"$a" | cut -c1-16), ${SECONDS} s;" \
+       "built in ${first_build#"$work/"} and ${second_build#"$work/"}, the second without git)"
   exit 0
 fi
 
 # Hints at where the two differ, as far as the tools of the build show it.
 keep=1
+debug_paths() {
+  readelf --string-dump=.debug_str --string-dump=.debug_line_str "$1" 2>/dev/null |
+    sed -n 's/^ *\[ *[0-9a-f]*\]  //p' | grep / | sort -u
+}
 echo "== the packages differ: $a $b"
 echo "bytes that differ: $(cmp -l "$a" "$b" 2>/dev/null | wc -l) (sizes $(stat -c %s "$a") and $(stat -c %s "$b"))"
 diff <(ar tv "$a") <(ar tv "$b") | sed 's/^/ar: /'
@@ -85,6 +118,15 @@ diff -rq "$work/unpacked/a" "$work/unpacked/b" | grep '^Files ' | while read -r 
     diff <(readelf -SW "$left" | sed -n 's/^ *\[ *[0-9]*\] *//p' | awk '{print $1, $5}') \
          <(readelf -SW "$right" | sed -n 's/^ *\[ *[0-9]*\] *//p' | awk '{print $1, $5}') |
       sed 's/^/  section sizes: /'
+    # The paths in the debug information of the programs as built, before stripping, that the
+    # other build's has not: a path that no -ffile-prefix-map maps shows here.
+    program=${left##*/}
+    built_a=$(find "$first_build" -type f -name "$program" | head -n 1)
+    built_b=$(find "$second_build" -type f -name "$program" | head -n 1)
+    if [[ -n $built_a && -n $built_b ]]; then
+      diff <(debug_paths "$built_a") <(debug_paths "$built_b") | grep '^[<>]' | head -n 20 |
+        sed 's/^/  debug paths: /'
+    fi
   fi
 done
 if command -v diffoscope >/dev/null; then
