@@ -16,7 +16,8 @@
 # target's, and scripts/packages-package.txt).
 # The package's times, and those of the resources compiled into the program, are the date of the
 # latest entry of packaging/debian/changelog.in (packaging/source-date-epoch.sh), in a git
-# checkout or not: the same sources give the same package in any build folder.
+# checkout or not, unless SOURCE_DATE_EPOCH is set: the same sources give the same package in
+# any build folder.
 set -uo pipefail
 
 checks=1
@@ -62,17 +63,21 @@ grep -q '^CMAKE_TOOLCHAIN_FILE:' "$build/CMakeCache.txt" 2>/dev/null && cross=1
   || { echo "check-package: FAIL: could not install the packages of ${lists[*]##*/}"; exit 1; }
 
 # The time given to every file of the package, and to the resources compiled into the program:
-# the changelog's, always, so that neither a commit's time nor one from the caller's environment
-# makes another package of the same sources.
-epoch=$("$root/packaging/source-date-epoch.sh") \
+# as dpkg-buildpackage does, SOURCE_DATE_EPOCH when the caller sets it, otherwise the date of
+# the changelog's latest entry, so that neither a commit's time nor the build's makes another
+# package of the same sources.
+changelog_epoch=$("$root/packaging/source-date-epoch.sh") \
   || { echo "check-package: FAIL: no date in packaging/debian/changelog.in"; exit 1; }
-if [[ -n ${SOURCE_DATE_EPOCH:-} && $SOURCE_DATE_EPOCH != "$epoch" ]]; then
-  echo "note: SOURCE_DATE_EPOCH=$SOURCE_DATE_EPOCH of the environment replaced by the changelog's"
+if [[ -n ${SOURCE_DATE_EPOCH:-} ]]; then
+  epoch_from="the environment"
+else
+  SOURCE_DATE_EPOCH=$changelog_epoch
+  epoch_from="the changelog"
 fi
-export SOURCE_DATE_EPOCH=$epoch
+export SOURCE_DATE_EPOCH
 # The members of the .deb take their modes from the umask; dpkg-buildpackage builds under 022 too.
 umask 022
-echo "SOURCE_DATE_EPOCH=$SOURCE_DATE_EPOCH ($(date -u -d "@$SOURCE_DATE_EPOCH" '+%F %T'), the changelog's)"
+echo "SOURCE_DATE_EPOCH=$SOURCE_DATE_EPOCH ($(date -u -d "@$SOURCE_DATE_EPOCH" '+%F %T'), from $epoch_from)"
 
 # Debian's compiler and linker flags: -O2 -g, fortified functions, stack protector, relro and
 # bind-now (PIE is the compiler's default); -ffile-prefix-map maps the source tree to ".".
@@ -176,13 +181,13 @@ changelog=$(zcat "$usr/share/doc/orvanta/changelog.Debian.gz")
   || fail "the changelog's latest entry is not for $version"
 grep -qE "^  \* Release ${upstream//./\\.}([: ]|$)" <(dpkg-parsechangelog -l - -SChanges <<<"$changelog") \
   || fail "the changelog's latest entry does not say 'Release $upstream'"
-((SOURCE_DATE_EPOCH <= $(date +%s))) || fail "the changelog's date is in the future"
+((changelog_epoch <= $(date +%s))) || fail "the changelog's date is in the future"
 metainfo=("$usr"/share/metainfo/*.metainfo.xml)
 [[ -f ${metainfo[0]} ]] || metainfo=("$root"/resources/*.metainfo.xml)
 release=$(sed -n 's|^ *<release version="\([^"]*\)" date="\([^"]*\)".*|\1 \2|p' "${metainfo[0]}" | head -n 1)
 echo "AppStream release: $release"
 [[ ${release% *} == "$upstream" ]] || fail "the AppStream data's latest release is ${release% *}, not $upstream"
-[[ ${release#* } == "$(date -u -d "@$SOURCE_DATE_EPOCH" +%F)" ]] \
+[[ ${release#* } == "$(date -u -d "@$changelog_epoch" +%F)" ]] \
   || fail "the AppStream release's date ${release#* } is not the changelog's"
 for page in "$usr"/share/man/man1/*.1.gz; do
   header=$(zcat "$page" | sed -n 's/^\.TH .*"Orvanta \([^"]*\)".*/\1/p')
