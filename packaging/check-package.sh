@@ -198,6 +198,13 @@ convert_version=$("$bin/orvanta-convert" --version | head -n 1)
 echo "orvanta-convert --version: $convert_version"
 [[ $convert_version == "orvanta-convert $upstream" ]] \
   || fail "orvanta-convert --version gives '$convert_version', not $upstream"
+if [[ -x $usr/bin/orvanta ]]; then
+  # Answered before any display is opened, so it needs none.
+  window_version=$(env -u DISPLAY -u WAYLAND_DISPLAY "$bin/orvanta" --version | head -n 1)
+  echo "orvanta --version: $window_version"
+  [[ $window_version == "orvanta $upstream" ]] \
+    || fail "orvanta --version gives '$window_version', not $upstream"
+fi
 
 step "installed orvanta-convert"
 answer=$(LC_ALL=C.UTF-8 "$bin/orvanta-convert" Temperature F2C 212)
