@@ -10,11 +10,24 @@
 # and the programs that Wine starts beside the first one of a server (the device drivers) are
 # started here too, with no stream of the caller's: they would inherit its standard error and
 # hold whatever reads it (CTest, a pipe) open for as long as they run.
+#
+# wine64 starts through its preloader (Debian's wine64-preloader), which takes the addresses
+# that Windows programs expect (the shared user data at 0x7ffe0000 among them) before anything
+# else is mapped. Without it wine64 takes them only after the C library has set up its heap,
+# which the kernel starts anywhere in the gigabyte above wine64: now and then the heap is there
+# first, and the program ends at once with status 1 and, Wine's error output being off, no
+# word. So the script does not run without it.
 set -eu
 prefix=$1
 shift
 wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
 server=$(command -v wineserver || echo /usr/lib/wine/wineserver)
+preloader=$(dirname "$(readlink -f "$wine")")/wine64-preloader
+if [ ! -x "$preloader" ]; then
+  echo "wine-run.sh: $preloader is missing (Debian package wine64-preloader);" \
+    "without it Wine now and then fails to start a program" >&2
+  exit 1
+fi
 export WINEPREFIX="$prefix" WINEDEBUG=-all DISPLAY=
 export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe="
 mkdir -p "$(dirname "$prefix")"
