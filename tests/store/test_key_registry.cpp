@@ -11,6 +11,7 @@
 
 #include <atomic>
 #include <stdexcept>
+#include <string>
 
 namespace orvanta::store::test_support {
 namespace {
@@ -22,9 +23,35 @@ std::string FreshName() {
   return std::to_string(GetCurrentProcessId()) + "-" + std::to_string(++count);
 }
 
+// Held by one test process at a time while it makes its key or removes the shared "Orvanta
+// Tests" key. Where that key is missing, RegCreateKeyExA makes it first and then the test's
+// key inside it; another process that removes the still empty key in between leaves the
+// second step nowhere to go, and the test fails to make its key.
+class TestsKeyLock {
+public:
+  TestsKeyLock() : mutex_(CreateMutexA(nullptr, FALSE, "Orvanta Tests key")) {
+    if (mutex_ == nullptr) {
+      throw std::runtime_error("cannot create the mutex of the tests' key: error " +
+                               std::to_string(GetLastError()));
+    }
+    // A process that died holding it leaves it abandoned, and this wait takes it.
+    WaitForSingleObject(mutex_, INFINITE);
+  }
+  TestsKeyLock(const TestsKeyLock&) = delete;
+  TestsKeyLock& operator=(const TestsKeyLock&) = delete;
+  ~TestsKeyLock() {
+    ReleaseMutex(mutex_);
+    CloseHandle(mutex_);
+  }
+
+private:
+  HANDLE mutex_;
+};
+
 }  // namespace
 
 TestKeyRegistry::TestKeyRegistry() : name_(FreshName()), owner_(true) {
+  const TestsKeyLock lock;
   if (!registry_.CreateKey(FullPath(""))) {
     throw std::runtime_error("cannot create HKEY_CURRENT_USER\\" + FullPath(""));
   }
@@ -35,8 +62,13 @@ TestKeyRegistry::TestKeyRegistry(std::string name) : name_(std::move(name)), own
 TestKeyRegistry::~TestKeyRegistry() {
   if (!owner_) return;
   RegDeleteTreeA(HKEY_CURRENT_USER, FullPath("").c_str());
-  // Removed once the last test's key has gone; while another one is there this fails.
-  RegDeleteKeyA(HKEY_CURRENT_USER, kTestsKey);
+  try {
+    const TestsKeyLock lock;
+    // Removed once the last test's key has gone; while another one is there this fails.
+    RegDeleteKeyA(HKEY_CURRENT_USER, kTestsKey);
+  } catch (const std::runtime_error&) {
+    // Without the mutex the shared key stays rather than go from under another test's making.
+  }
 }
 
 std::string TestKeyRegistry::FullPath(std::string_view path) const {
