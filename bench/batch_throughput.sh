@@ -79,6 +79,7 @@ labels+=("hand floor" "io floor")
 commands+=("$floors/orvanta_hand_floor" "$floors/orvanta_io_floor $answer_bytes")
 
 samples=$work/samples.tsv
+load=$(cut -d' ' -f1-3 /proc/loadavg)
 for ((round = 1; round <= rounds; round++)); do
   for i in "${!labels[@]}"; do
     rm -f "$work/out"
@@ -95,5 +96,6 @@ ratios=()
 for ((i = 0; i < converts; i++)); do
   ratios+=(--ratio "${labels[i]}/hand floor<=1.5" --ratio "${labels[i]}/io floor")
 done
-echo "$rounds rounds in turns on core $core, whole processes, $count requests:"
+echo "$rounds rounds in turns on core $core, whole processes, $count requests" \
+  "(load average before: $load, after: $(cut -d' ' -f1-3 /proc/loadavg)):"
 python3 "$root/bench/figures.py" --unit "ns per line" --per-second "${ratios[@]}" "$samples"
