@@ -58,13 +58,21 @@ bool LinkUnnamed(int fd, const fs::path& name) {
 
 enum class ReadResult { Missing, Read, Unreadable };
 
+// Only a regular file is read or replaced: a directory, a FIFO, a socket or a device in the
+// file's place is not ours. The name is looked at before the open, so that none of them is
+// opened at all; the open itself never waits (a FIFO would, for a writer), and what it opened
+// is looked at again, since something else may have taken the name in between.
 ReadResult ReadWholeFile(const fs::path& file, std::string& text, FileState& state) {
-  const Descriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+  struct stat st {};
+  if (::stat(file.c_str(), &st) != 0) {
+    return (errno == ENOENT || errno == ENOTDIR) ? ReadResult::Missing : ReadResult::Unreadable;
+  }
+  if (!S_ISREG(st.st_mode)) return ReadResult::Unreadable;
+  // O_NONBLOCK changes nothing for the reads of a regular file.
+  const Descriptor fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
   if (fd.Get() < 0) {
     return (errno == ENOENT || errno == ENOTDIR) ? ReadResult::Missing : ReadResult::Unreadable;
   }
-  struct stat st {};
-  // A directory (or anything else) in the file's place is not ours to read or replace.
   if (::fstat(fd.Get(), &st) != 0 || !S_ISREG(st.st_mode)) return ReadResult::Unreadable;
   state = {static_cast<mode_t>(st.st_mode & 07777), true, st.st_uid, st.st_gid};
   text.clear();
@@ -206,7 +214,8 @@ StoreLock::StoreLock(const fs::path& lockFile) : fd_(OpenLockFile(lockFile)) {
 }
 
 int StoreLock::OpenLockFile(const fs::path& lockFile) {
-  constexpr int kFlags = O_NOFOLLOW | O_CLOEXEC;
+  // Whatever is found under the name, opening it does not wait.
+  constexpr int kFlags = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
   int fd = ::open(lockFile.c_str(), O_RDWR | kFlags);
   if (fd >= 0) {
     // One that an earlier run as root left as root's goes back to the directory's owner.

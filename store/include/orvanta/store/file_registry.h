@@ -21,8 +21,8 @@ namespace orvanta::store {
 //
 // A file that cannot be parsed is renamed to "<file>.unparsable-YYYYMMDD-HHMMSS" (with "-2",
 // "-3"... when that name is taken) and the store goes on as empty. A file that exists but
-// cannot be read, or cannot be moved aside, is never replaced: reads find nothing and changes
-// fail.
+// cannot be read (anything but a regular file among them: a directory, a FIFO, a device), or
+// cannot be moved aside, is never replaced: reads find nothing and changes fail.
 class FileRegistry final : public RegistryBackend {
 public:
   // Works on the file at path; its directory is created at the first change. Removes the
