@@ -28,8 +28,8 @@ namespace fs = std::filesystem;
 // One transaction's view of the store: the lock, held from the read to the end, and the file as
 // read, changed in memory.
 struct FileRegistry::Transaction {
-  explicit Transaction(const fs::path& path)
-      : Lock(Sibling(path, ".lock")),
+  Transaction(const fs::path& path, std::chrono::milliseconds lockWait)
+      : Lock(Sibling(path, ".lock"), lockWait),
         Target(ResolveLinks(path)),
         Loaded(Load(Target, Lock.Held())) {}
 
@@ -51,11 +51,13 @@ struct FileRegistry::Transaction {
   bool Changed = false;
 };
 
-FileRegistry::FileRegistry(fs::path path) : path_(std::move(path)) {
+FileRegistry::FileRegistry(fs::path path, std::chrono::milliseconds lockWait)
+    : path_(std::move(path)), lockWait_(lockWait) {
   if (path_.empty()) return;
   struct stat st {};
   if (::stat(DirectoryOf(path_).c_str(), &st) != 0) return;
-  const StoreLock lock(Sibling(path_, ".lock"));
+  // Held elsewhere: a writer may be using its temporary file, and the next start clears it.
+  const StoreLock lock(Sibling(path_, ".lock"), std::chrono::milliseconds::zero());
   if (!lock.Held()) return;
   RemoveStaleTemporaries(path_);
   const fs::path target = ResolveLinks(path_);
@@ -64,11 +66,12 @@ FileRegistry::FileRegistry(fs::path path) : path_(std::move(path)) {
 
 FileRegistry::~FileRegistry() = default;
 
-void FileRegistry::BeginTransaction() {
+void FileRegistry::BeginTransaction(StoreWait wait) {
   transaction_.reset();
   // A transaction may write, and its lock file lives in the directory.
   if (!path_.empty()) MakeDirectories(DirectoryOf(path_));
-  transaction_ = std::make_unique<Transaction>(path_);
+  transaction_ = std::make_unique<Transaction>(
+      path_, wait == StoreWait::Bounded ? lockWait_ : std::chrono::milliseconds::zero());
 }
 
 bool FileRegistry::HasPendingChanges() const { return transaction_ && transaction_->Changed; }
@@ -84,9 +87,9 @@ Result FileRegistry::Read(Result none, Function&& read) {
     const auto& document = transaction_->Loaded.Document;
     return document ? read(*document) : none;
   }
-  // Without the lock (a read-only directory with no lock file) the read is still whole, since
-  // the file is only ever replaced by rename.
-  const Transaction alone(path_);
+  // Without the lock (a read-only directory with no lock file, or another process holding it)
+  // the read is still whole, since the file is only ever replaced by rename.
+  const Transaction alone(path_, std::chrono::milliseconds::zero());
   return alone.Loaded.Document ? read(*alone.Loaded.Document) : none;
 }
 
@@ -95,7 +98,7 @@ bool FileRegistry::Change(Function&& change) {
   if (path_.empty()) return false;
   if (!transaction_) {
     if (!MakeDirectories(DirectoryOf(path_))) return false;
-    Transaction alone(path_);
+    Transaction alone(path_, lockWait_);
     if (!alone.Lock.Held()) return false;
     RemoveStaleTemporaries(alone.Target);
     return ApplyChange(alone, change) && alone.Commit();

@@ -10,12 +10,16 @@
 
 #include <cerrno>
 #include <climits>
+#include <condition_variable>
 #include <csignal>
 #include <cstdio>
 #include <ctime>
+#include <memory>
 #include <mutex>
 #include <random>
 #include <string>
+#include <system_error>
+#include <thread>
 #include <utility>
 
 namespace orvanta::store::files {
@@ -54,6 +58,47 @@ int OpenUnnamed(const fs::path& dir) {
 bool LinkUnnamed(int fd, const fs::path& name) {
   const std::string self = "/proc/self/fd/" + std::to_string(fd);
   return ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0;
+}
+
+// Takes the lock on fd if no one holds it; errno is EWOULDBLOCK when someone does.
+bool TryLock(int fd) {
+  while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    if (errno != EINTR) return false;
+  }
+  return true;
+}
+
+// flock cannot be given a time limit, so the wait is a blocking flock in a thread of its own,
+// on a duplicate of fd: the lock belongs to the open file, which the two share. When the time
+// is up first, the thread is left to itself; it takes the lock whenever the holder lets go,
+// and the lock goes with the open file when both descriptors are closed, the thread's at once.
+bool WaitForLock(int fd, std::chrono::milliseconds wait) {
+  struct Outcome {
+    std::mutex Mutex;
+    std::condition_variable Finished;
+    bool Done = false;
+    bool Locked = false;
+  };
+  const int duplicate = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+  if (duplicate < 0) return false;
+  const auto outcome = std::make_shared<Outcome>();
+  try {
+    std::thread([outcome, duplicate] {
+      int result = 0;
+      while ((result = ::flock(duplicate, LOCK_EX)) != 0 && errno == EINTR) {
+      }
+      ::close(duplicate);
+      const std::lock_guard lock(outcome->Mutex);
+      outcome->Done = true;
+      outcome->Locked = result == 0;
+      outcome->Finished.notify_all();
+    }).detach();
+  } catch (const std::system_error&) {
+    ::close(duplicate);
+    return false;
+  }
+  std::unique_lock lock(outcome->Mutex);
+  return outcome->Finished.wait_for(lock, wait, [&] { return outcome->Done; }) && outcome->Locked;
 }
 
 enum class ReadResult { Missing, Read, Unreadable };
@@ -205,12 +250,13 @@ void RemoveStaleTemporaries(const fs::path& file) {
   ::closedir(dir);
 }
 
-StoreLock::StoreLock(const fs::path& lockFile) : fd_(OpenLockFile(lockFile)) {
+StoreLock::StoreLock(const fs::path& lockFile, std::chrono::milliseconds wait)
+    : fd_(OpenLockFile(lockFile)) {
   if (fd_.Get() < 0) return;
-  while (::flock(fd_.Get(), LOCK_EX) != 0) {
-    if (errno != EINTR) return;
-  }
-  held_ = true;
+  held_ = TryLock(fd_.Get()) ||
+          (errno == EWOULDBLOCK && wait.count() > 0 && WaitForLock(fd_.Get(), wait));
+  // Not had: a lock the waiting thread takes later goes when it closes its descriptor.
+  if (!held_) fd_.Reset(-1);
 }
 
 int StoreLock::OpenLockFile(const fs::path& lockFile) {

@@ -5,6 +5,7 @@
 #include <sys/types.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string_view>
@@ -52,8 +53,9 @@ private:
 // the old file would hold a lock on a file no longer in use.
 class StoreLock {
 public:
-  // Waits for the lock; Held() says whether it was had.
-  explicit StoreLock(const fs::path& lockFile);
+  // Takes the lock, waiting at most wait for another holder to let go (zero: not at all);
+  // Held() says whether it was had.
+  StoreLock(const fs::path& lockFile, std::chrono::milliseconds wait);
   bool Held() const { return held_; }
 
 private:

@@ -1,12 +1,18 @@
-// The per-user file among the other things a file system can hold: a FIFO, a socket or a device
-// in the file's place. None of them is opened in a way that can wait, read or replaced.
+// The per-user file among the other things a file system and other processes hold: a FIFO, a
+// socket or a device in the file's place, none of them opened in a way that can wait, read or
+// replaced; and the lock held by another process, which the restore never waits for and the
+// save waits for a bounded time.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -22,9 +28,19 @@ namespace {
 
 namespace fs = std::filesystem;
 using test_support::FixedLists;
+using test_support::ReadFile;
 using test_support::TempDir;
+using test_support::WriteFile;
 
 constexpr char kCreateKeyError[] = "Failed to create key Last Used Source and Dest";
+constexpr char kSetDataError[] = "Failed to set data for 'Weights From'";
+
+// A file holding all twelve values, each 2.
+std::string StoredText() {
+  std::string text = "REGEDIT4\n\n[HKEY_CURRENT_USER\\Orvanta.ini\\Last Used Source and Dest]\n";
+  for (const auto name : kSelectionValueNames) text += "\"" + std::string(name) + "\"=\"2\"\n";
+  return text + "\n";
+}
 
 std::array<int, kSelectionCount> All(int index) {
   std::array<int, kSelectionCount> a{};
@@ -111,6 +127,106 @@ INSTANTIATE_TEST_SUITE_P(
                       NotAFileCase{"Socket", MakeSocket, fs::file_type::socket},
                       NotAFileCase{"LinkToADevice", MakeLinkToADevice, fs::file_type::character}),
     [](const auto& row) { return std::string(row.param.name); });
+
+// The lock held as another process holds it: flock locks belong to the open file, so this
+// open of the lock file and the store's own exclude each other in one process too.
+class HeldLock {
+public:
+  explicit HeldLock(const fs::path& file)
+      : fd_(::open((file.string() + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600)) {
+    EXPECT_GE(fd_, 0) << std::strerror(errno);
+    EXPECT_EQ(::flock(fd_, LOCK_EX), 0) << std::strerror(errno);
+  }
+  HeldLock(const HeldLock&) = delete;
+  HeldLock& operator=(const HeldLock&) = delete;
+  ~HeldLock() { ::close(fd_); }
+
+private:
+  int fd_;
+};
+
+// The start reads the file as it is, whoever holds the lock; only the key a first start
+// makes is then not stored.
+TEST_F(StoreFiles, ARestoreDoesNotWaitForTheLock) {
+  for (const bool stored : {true, false}) {
+    SCOPED_TRACE(stored ? "stored" : "first start");
+    if (stored) {
+      WriteFile(File(), StoredText());
+    } else {
+      fs::remove(File());
+    }
+    const HeldLock held(File());
+    FileRegistry registry(File());
+    FixedLists restored(-7);
+    EXPECT_NO_THROW(RestoreSelections(registry, restored.Lists()));
+    EXPECT_EQ(restored.Indices(), All(stored ? 2 : 0));
+    if (stored) {
+      EXPECT_EQ(ReadFile(File()), StoredText());
+    } else {
+      EXPECT_FALSE(fs::exists(File()));
+    }
+  }
+}
+
+// A save that cannot have the lock in its time fails with the settings object's error and
+// writes nothing; once the lock is free, the next close saves.
+TEST_F(StoreFiles, ASaveGivesUpOnALockHeldTooLong) {
+  for (const bool stored : {true, false}) {
+    SCOPED_TRACE(stored ? "stored" : "nothing stored");
+    if (stored) {
+      WriteFile(File(), StoredText());
+    } else {
+      fs::remove(File());
+    }
+    {
+      FileRegistry registry(File(), std::chrono::milliseconds(20));
+      const HeldLock held(File());
+      EXPECT_EQ(SaveError(registry, 5), stored ? kSetDataError : kCreateKeyError);
+      EXPECT_EQ(SaveError(registry, 5), stored ? kSetDataError : kCreateKeyError);
+      if (stored) {
+        EXPECT_EQ(ReadFile(File()), StoredText());
+      } else {
+        EXPECT_FALSE(fs::exists(File()));
+      }
+    }
+    // The waits given up on take the lock for a moment when it is let go; a save in its time
+    // waits for them.
+    FileRegistry registry(File(), std::chrono::minutes(10));
+    EXPECT_EQ(SaveError(registry, 5), std::nullopt);
+    FixedLists restored(-7);
+    RestoreSelections(registry, restored.Lists());
+    EXPECT_EQ(restored.Indices(), All(5));
+  }
+}
+
+// A holder that lets go within the time: the save waits for it and stores.
+TEST_F(StoreFiles, ASaveWaitsForAHolderThatLetsGo) {
+  WriteFile(File(), StoredText());
+  int pipe[2];
+  ASSERT_EQ(::pipe(pipe), 0);
+  const pid_t holder = ::fork();
+  ASSERT_GE(holder, 0);
+  if (holder == 0) {
+    const int fd = ::open((File().string() + ".lock").c_str(), O_RDWR | O_CREAT, 0600);
+    if (fd < 0 || ::flock(fd, LOCK_EX) != 0) ::_exit(1);
+    [[maybe_unused]] const auto n = ::write(pipe[1], "held", 4);
+    ::usleep(200 * 1000);
+    ::_exit(0);
+  }
+  ::close(pipe[1]);
+  char held[4];
+  ASSERT_EQ(::read(pipe[0], held, sizeof held), 4);
+  ::close(pipe[0]);
+
+  FileRegistry registry(File(), std::chrono::minutes(10));
+  EXPECT_EQ(SaveError(registry, 6), std::nullopt);
+  int status = 0;
+  ASSERT_EQ(::waitpid(holder, &status, 0), holder);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "holder status " << status;
+  FixedLists restored(-7);
+  RestoreSelections(registry, restored.Lists());
+  EXPECT_EQ(restored.Indices(), All(6));
+}
 
 }  // namespace
 }  // namespace orvanta::store
