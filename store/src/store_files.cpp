@@ -101,6 +101,13 @@ bool WaitForLock(int fd, std::chrono::milliseconds wait) {
   return outcome->Finished.wait_for(lock, wait, [&] { return outcome->Done; }) && outcome->Locked;
 }
 
+// True when dir is a folder this process may make files in, by its effective user.
+bool CanMakeFilesIn(const fs::path& dir) {
+  struct stat st {};
+  return ::stat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode) &&
+         ::faccessat(AT_FDCWD, dir.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
+}
+
 enum class ReadResult { Missing, Read, Unreadable };
 
 // Only a regular file is read or replaced: a directory, a FIFO, a socket or a device in the
@@ -301,7 +308,12 @@ fs::path ResolveLinks(const fs::path& file) {
   fs::path current = file;
   for (int hops = 0; hops < 40; ++hops) {
     struct stat st {};
-    if (::lstat(current.c_str(), &st) != 0) return hops == 0 ? current : file;
+    if (::lstat(current.c_str(), &st) != 0) {
+      if (hops == 0) return current;
+      // A link to a file not made yet: it is made where the link points when its folder is
+      // there and takes new files, so that the link stays; otherwise the link gives way.
+      return errno == ENOENT && CanMakeFilesIn(DirectoryOf(current)) ? current : file;
+    }
     if (!S_ISLNK(st.st_mode)) return current;
     char target[PATH_MAX];
     const ssize_t n = ::readlink(current.c_str(), target, sizeof target - 1);

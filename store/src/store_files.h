@@ -87,8 +87,10 @@ bool MakeDirectories(const fs::path& dir);
 // Only called with the lock held: no writer can be between naming and renaming its file.
 void RemoveStaleTemporaries(const fs::path& file);
 // The file the path stands for when its last component is a link, or a chain of them: the
-// file is replaced where it is, so that the link survives. A dangling link, a loop or a link
-// that cannot be read stands for itself and is replaced by a regular file.
+// file is replaced where it is, so that the link survives. A link to a file that does not
+// exist stands for that file when its folder exists and takes new files, which makes the file
+// there. Otherwise such a link, a loop or a link that cannot be read stands for itself and is
+// replaced by a regular file.
 fs::path ResolveLinks(const fs::path& file);
 // Reads and parses the file. An unparsable file is moved aside when the lock is held, and the
 // store then starts empty; without the lock it is left alone and not to be touched.

@@ -162,6 +162,20 @@ TEST_F(FileFaults, UnreadableFileIsNeitherReadNorReplaced) {
   EXPECT_EQ(dir_.Names(), (std::vector<std::string>{"orvanta.reg", "orvanta.reg.lock"}));
 }
 
+// A link to a file not made yet, in a folder that takes no new files: the link gives way to a
+// file of its own, and the folder stays as it was.
+TEST_F(FileFaults, ADanglingLinkIntoAReadOnlyFolderIsReplacedByAFile) {
+  const auto folder = dir_ / "dotfiles";
+  ASSERT_TRUE(std::filesystem::create_directory(folder));
+  MakeReadOnly(folder);
+  std::filesystem::create_symlink("dotfiles/orvanta.reg", File());
+  FileRegistry registry(File());
+  EXPECT_EQ(SaveError(registry, 5), std::nullopt);
+  EXPECT_FALSE(std::filesystem::is_symlink(File()));
+  EXPECT_EQ(Restored(registry), All(5));
+  EXPECT_TRUE(std::filesystem::is_empty(folder));
+}
+
 // A full disk makes write() fail part way, as the file size limit does here: RLIMIT_FSIZE
 // needs no mount rights and binds the superuser too. It is set in a child process so that the
 // test's own output is not limited.

@@ -1,7 +1,7 @@
 // The per-user file among the other things a file system and other processes hold: a FIFO, a
 // socket or a device in the file's place, none of them opened in a way that can wait, read or
-// replaced; and the lock held by another process, which the restore never waits for and the
-// save waits for a bounded time.
+// replaced; a link to a file not made yet; and the lock held by another process, which the
+// restore never waits for and the save waits for a bounded time.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -127,6 +127,59 @@ INSTANTIATE_TEST_SUITE_P(
                       NotAFileCase{"Socket", MakeSocket, fs::file_type::socket},
                       NotAFileCase{"LinkToADevice", MakeLinkToADevice, fs::file_type::character}),
     [](const auto& row) { return std::string(row.param.name); });
+
+// A link to a store not made yet, as a folder of dotfiles holds it before the first save: the
+// file is made where the link points, through a chain of links and relative ones too, and the
+// links stay.
+struct DanglingCase {
+  const char* name;
+  const char* link;    // what orvanta.reg points to, relative to the test's folder
+  const char* middle;  // what middle.reg points to, if the chain goes through it
+  const char* target;  // where the file is made, relative to the test's folder
+};
+
+class DanglingLink : public StoreFiles, public ::testing::WithParamInterface<DanglingCase> {};
+
+TEST_P(DanglingLink, MakesTheFileWhereItPoints) {
+  const DanglingCase& c = GetParam();
+  fs::create_directory(dir_ / "dotfiles");
+  fs::create_symlink(c.link, File());
+  if (c.middle != nullptr) fs::create_symlink(c.middle, dir_ / "middle.reg");
+
+  FileRegistry registry(File());
+  FixedLists restored(-7);
+  RestoreSelections(registry, restored.Lists());
+  EXPECT_EQ(restored.Indices(), All(0));
+  EXPECT_EQ(SaveError(registry, 4), std::nullopt);
+
+  EXPECT_TRUE(fs::is_symlink(File()));
+  EXPECT_EQ(fs::read_symlink(File()), c.link);
+  ASSERT_TRUE(fs::is_regular_file(dir_ / c.target));
+  EXPECT_NE(ReadFile(dir_ / c.target).find("\"Cubic Measure To\"=\"4\""), std::string::npos);
+  struct stat st {};
+  ASSERT_EQ(::stat((dir_ / c.target).c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0600u);
+  FileRegistry restarted(File());
+  RestoreSelections(restarted, restored.Lists());
+  EXPECT_EQ(restored.Indices(), All(4));
+}
+
+INSTANTIATE_TEST_SUITE_P(Links, DanglingLink,
+                         ::testing::Values(DanglingCase{"Relative", "dotfiles/orvanta.reg", nullptr,
+                                                        "dotfiles/orvanta.reg"},
+                                           DanglingCase{"Chain", "middle.reg", "dotfiles/store.reg",
+                                                        "dotfiles/store.reg"}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(StoreFiles, ADanglingAbsoluteLinkMakesTheFileWhereItPoints) {
+  fs::create_directory(dir_ / "dotfiles");
+  const fs::path target = dir_ / "dotfiles" / "orvanta.reg";
+  fs::create_symlink(target, File());
+  FileRegistry registry(File());
+  EXPECT_EQ(SaveError(registry, 3), std::nullopt);
+  EXPECT_TRUE(fs::is_symlink(File()));
+  EXPECT_NE(ReadFile(target).find("\"Weights From\"=\"3\""), std::string::npos);
+}
 
 // The lock held as another process holds it: flock locks belong to the open file, so this
 // open of the lock file and the store's own exclude each other in one process too.

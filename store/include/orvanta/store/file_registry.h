@@ -18,7 +18,7 @@ namespace orvanta::store {
 // its own. A crash leaves the old file or the new one. Lines the program does not use (other
 // keys, other types, comments, a byte-order mark) are written back as they were read; the new
 // file keeps the old one's mode, and its owner when the program runs as root. When the path is
-// a symbolic link, the file it points to is replaced.
+// a symbolic link, the file it points to is replaced, or made when its folder can take it.
 //
 // A file that cannot be parsed is renamed to "<file>.unparsable-YYYYMMDD-HHMMSS" (with "-2",
 // "-3"... when that name is taken) and the store goes on as empty. A file that exists but
