@@ -5,6 +5,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/fsuid.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -46,6 +47,37 @@ Owner NewFileOwner(const fs::path& dir) {
   struct stat st {};
   if (::geteuid() != 0 || ::stat(dir.c_str(), &st) != 0 || st.st_uid == 0) return {};
   return {st.st_uid, st.st_gid};
+}
+
+// Makes the one folder dir, private to its owner. Made by root in another user's folder (a
+// run through sudo with the user's HOME), it is the user's from the start: a folder of root's
+// in their home would keep them, and every other program of theirs, out of it for good. So it
+// is made under the user's and the folder's group's file system ids, which are this thread's
+// own and change nothing else of the process. Where that cannot be done (no right to change
+// the ids, or a folder above closed to the user) root makes it and gives it away at once, or
+// removes it again when that fails.
+bool MakeDirectory(const fs::path& dir) {
+  const Owner owner = NewFileOwner(DirectoryOf(dir));
+  if (!owner.Foreign()) return ::mkdir(dir.c_str(), kNewDirectoryMode) == 0 || errno == EEXIST;
+  const auto rootGid = static_cast<gid_t>(::setfsgid(owner.Gid));
+  const auto rootUid = static_cast<uid_t>(::setfsuid(owner.Uid));
+  bool made = ::mkdir(dir.c_str(), kNewDirectoryMode) == 0;
+  const int error = errno;
+  ::setfsuid(rootUid);
+  ::setfsgid(rootGid);
+  if (!made) {
+    if (error == EEXIST) return true;
+    made = ::mkdir(dir.c_str(), kNewDirectoryMode) == 0;
+    if (!made) return errno == EEXIST;
+  }
+  const Descriptor fd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+  struct stat st {};
+  if (fd.Get() >= 0 && ::fstat(fd.Get(), &st) == 0 &&
+      (st.st_uid == owner.Uid || ::fchown(fd.Get(), owner.Uid, owner.Gid) == 0)) {
+    return true;
+  }
+  ::rmdir(dir.c_str());
+  return false;
 }
 
 // A file with no name yet in dir (O_TMPFILE), or -1 where the file system has none.
@@ -242,7 +274,7 @@ bool MakeDirectories(const fs::path& dir) {
   if (dir.has_parent_path() && dir.parent_path() != dir && !MakeDirectories(dir.parent_path())) {
     return false;
   }
-  return ::mkdir(dir.c_str(), kNewDirectoryMode) == 0 || errno == EEXIST;
+  return MakeDirectory(dir);
 }
 
 void RemoveStaleTemporaries(const fs::path& file) {

@@ -82,7 +82,8 @@ struct Loaded {
 
 fs::path Sibling(const fs::path& file, std::string_view suffix);
 fs::path DirectoryOf(const fs::path& file);
-// Creates the missing directories of path, each private to the user as the XDG rules ask.
+// Creates the missing directories of path, each private to the user as the XDG rules ask;
+// made by root in another user's folder, each belongs to that user.
 bool MakeDirectories(const fs::path& dir);
 // Only called with the lock held: no writer can be between naming and renaming its file.
 void RemoveStaleTemporaries(const fs::path& file);

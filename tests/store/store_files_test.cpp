@@ -1,7 +1,8 @@
 // The per-user file among the other things a file system and other processes hold: a FIFO, a
 // socket or a device in the file's place, none of them opened in a way that can wait, read or
-// replaced; a link to a file not made yet; and the lock held by another process, which the
-// restore never waits for and the save waits for a bounded time.
+// replaced; a link to a file not made yet; the folders a run as root makes in a user's home;
+// and the lock held by another process, which the restore never waits for and the save waits
+// for a bounded time.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -60,7 +61,7 @@ std::optional<std::string> SaveError(RegistryBackend& registry, int index) {
 }
 
 // A pass that waits for ever ends the test program through the alarm instead of hanging it;
-// nothing here waits on purpose, so the alarm is far beyond any run.
+// nothing here waits longer than a moment, so the alarm is far beyond any run.
 class StoreFiles : public ::testing::Test {
 protected:
   void SetUp() override { ::alarm(120); }
@@ -179,6 +180,64 @@ TEST_F(StoreFiles, ADanglingAbsoluteLinkMakesTheFileWhereItPoints) {
   EXPECT_EQ(SaveError(registry, 3), std::nullopt);
   EXPECT_TRUE(fs::is_symlink(File()));
   EXPECT_NE(ReadFile(target).find("\"Weights From\"=\"3\""), std::string::npos);
+}
+
+struct Owner {
+  uid_t Uid = 0;
+  gid_t Gid = 0;
+  mode_t Mode = 0;
+  friend bool operator==(const Owner&, const Owner&) = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Owner& owner) {
+  return out << owner.Uid << ":" << owner.Gid << " " << std::oct << owner.Mode << std::dec;
+}
+
+Owner OwnerOf(const fs::path& path) {
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0) return {};
+  return {st.st_uid, st.st_gid, static_cast<mode_t>(st.st_mode & 07777)};
+}
+
+// A run as root (sudo with the user's HOME) on a fresh account: the folders it makes in the
+// user's home are the user's, private to them, as are the files in them; in a home the user
+// can reach and, made in another way, in one behind a folder closed to them. Ids of no one's
+// are enough for the owner, since root can give anything to any id.
+class RootRun : public StoreFiles, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(RootRun, MakesTheUsersFoldersTheUsers) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root";
+  constexpr uid_t kUid = 54321;
+  constexpr gid_t kGid = 54322;
+  const bool reachable = GetParam();
+  ASSERT_EQ(::chmod(dir_.Path().c_str(), reachable ? 0711 : 0700), 0);
+  const fs::path home = dir_ / "home";
+  fs::create_directory(home);
+  ASSERT_EQ(::chown(home.c_str(), kUid, kGid), 0);
+  const fs::path file = home / ".config" / "orvanta" / "orvanta.reg";
+
+  FileRegistry registry(file);
+  FixedLists restored(-7);
+  RestoreSelections(registry, restored.Lists());
+  EXPECT_EQ(OwnerOf(home / ".config"), (Owner{kUid, kGid, 0700}));
+  EXPECT_EQ(OwnerOf(home / ".config" / "orvanta"), (Owner{kUid, kGid, 0700}));
+  EXPECT_EQ(SaveError(registry, 2), std::nullopt);
+  EXPECT_EQ(OwnerOf(file), (Owner{kUid, kGid, 0600}));
+  EXPECT_EQ(OwnerOf(file.string() + ".lock").Uid, kUid);
+}
+
+INSTANTIATE_TEST_SUITE_P(Homes, RootRun, ::testing::Bool(), [](const auto& row) {
+  return std::string(row.param ? "Reachable" : "BehindAClosedFolder");
+});
+
+// Root's own folders stay root's.
+TEST_F(StoreFiles, FoldersMadeByRootInItsOwnFolderAreItsOwn) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root";
+  const fs::path file = dir_ / ".config" / "orvanta" / "orvanta.reg";
+  FileRegistry registry(file);
+  EXPECT_EQ(SaveError(registry, 2), std::nullopt);
+  EXPECT_EQ(OwnerOf(dir_ / ".config"), (Owner{0, 0, 0700}));
+  EXPECT_EQ(OwnerOf(file), (Owner{0, 0, 0600}));
 }
 
 // The lock held as another process holds it: flock locks belong to the open file, so this
