@@ -28,18 +28,29 @@ namespace fs = std::filesystem;
 // One transaction's view of the store: the lock, held from the read to the end, and the file as
 // read, changed in memory.
 struct FileRegistry::Transaction {
-  Transaction(const fs::path& path, std::chrono::milliseconds lockWait)
+  // folderFailure: why the file's folder could not be made, if it could not.
+  Transaction(const fs::path& path, std::chrono::milliseconds lockWait,
+              const std::string& folderFailure = {})
       : Lock(Sibling(path, ".lock"), lockWait),
         Target(ResolveLinks(path)),
-        Loaded(Load(Target, Lock.Held())) {}
+        Loaded(Load(Target, Lock.Held())) {
+    if (!Lock.Held()) {
+      Refusal = folderFailure.empty() ? Lock.Failure() : folderFailure;
+    } else if (!Loaded.Document) {
+      Refusal = Loaded.Failure;
+    }
+  }
 
-  // Writes what changed; true when nothing needed writing.
-  bool Commit() {
+  // Writes what changed; true when nothing needed writing. Sets failure when it fails.
+  bool Commit(std::string& failure) {
     if (!Changed) return true;
-    if (!Lock.Held() || !Loaded.Document) return false;
+    if (!Refusal.empty()) {
+      failure = Refusal;
+      return false;
+    }
     std::string text = Loaded.ByteOrderMark ? std::string(kByteOrderMark) : std::string();
     text += Loaded.Document->Text();
-    if (!ReplaceFile(Target, text, Loaded.State)) return false;
+    if (!ReplaceFile(Target, text, Loaded.State, failure)) return false;
     Loaded.State.Exists = true;
     Changed = false;
     return true;
@@ -48,6 +59,7 @@ struct FileRegistry::Transaction {
   StoreLock Lock;
   fs::path Target;  // the file itself, where a link points
   files::Loaded Loaded;
+  std::string Refusal;  // why no change can be stored, empty when they can
   bool Changed = false;
 };
 
@@ -68,15 +80,18 @@ FileRegistry::~FileRegistry() = default;
 
 void FileRegistry::BeginTransaction(StoreWait wait) {
   transaction_.reset();
+  failure_.clear();
   // A transaction may write, and its lock file lives in the directory.
-  if (!path_.empty()) MakeDirectories(DirectoryOf(path_));
+  std::string folderFailure;
+  if (!path_.empty()) MakeDirectories(DirectoryOf(path_), folderFailure);
   transaction_ = std::make_unique<Transaction>(
-      path_, wait == StoreWait::Bounded ? lockWait_ : std::chrono::milliseconds::zero());
+      path_, wait == StoreWait::Bounded ? lockWait_ : std::chrono::milliseconds::zero(),
+      folderFailure);
 }
 
 bool FileRegistry::HasPendingChanges() const { return transaction_ && transaction_->Changed; }
 
-bool FileRegistry::CommitTransaction() { return !transaction_ || transaction_->Commit(); }
+bool FileRegistry::CommitTransaction() { return !transaction_ || transaction_->Commit(failure_); }
 
 void FileRegistry::EndTransaction() { transaction_.reset(); }
 
@@ -95,15 +110,28 @@ Result FileRegistry::Read(Result none, Function&& read) {
 
 template <class Function>
 bool FileRegistry::Change(Function&& change) {
-  if (path_.empty()) return false;
-  if (!transaction_) {
-    if (!MakeDirectories(DirectoryOf(path_))) return false;
-    Transaction alone(path_, lockWait_);
-    if (!alone.Lock.Held()) return false;
-    RemoveStaleTemporaries(alone.Target);
-    return ApplyChange(alone, change) && alone.Commit();
+  failure_.clear();
+  if (path_.empty()) {
+    failure_ = "no folder for the settings file: no configuration or home folder is known";
+    return false;
   }
-  return ApplyChange(*transaction_, change);
+  if (!transaction_) {
+    if (!MakeDirectories(DirectoryOf(path_), failure_)) return false;
+    Transaction alone(path_, lockWait_);
+    if (!alone.Lock.Held()) {
+      failure_ = alone.Refusal;
+      return false;
+    }
+    RemoveStaleTemporaries(alone.Target);
+    if (!ApplyChange(alone, change)) {
+      failure_ = alone.Refusal;
+      return false;
+    }
+    return alone.Commit(failure_);
+  }
+  if (ApplyChange(*transaction_, change)) return true;
+  failure_ = transaction_->Refusal;
+  return false;
 }
 
 template <class Function>

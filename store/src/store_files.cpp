@@ -14,6 +14,7 @@
 #include <condition_variable>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <memory>
 #include <mutex>
@@ -76,7 +77,9 @@ bool MakeDirectory(const fs::path& dir) {
       (st.st_uid == owner.Uid || ::fchown(fd.Get(), owner.Uid, owner.Gid) == 0)) {
     return true;
   }
+  const int failed = errno;
   ::rmdir(dir.c_str());
+  errno = failed;
   return false;
 }
 
@@ -146,18 +149,25 @@ enum class ReadResult { Missing, Read, Unreadable };
 // file's place is not ours. The name is looked at before the open, so that none of them is
 // opened at all; the open itself never waits (a FIFO would, for a writer), and what it opened
 // is looked at again, since something else may have taken the name in between.
-ReadResult ReadWholeFile(const fs::path& file, std::string& text, FileState& state) {
+ReadResult ReadWholeFile(const fs::path& file, std::string& text, FileState& state,
+                         std::string& failure) {
+  const auto unreadable = [&](int error) {
+    failure = error == 0 ? Describe("cannot read", file, "not a regular file")
+                         : Describe("cannot read", file, error);
+    return ReadResult::Unreadable;
+  };
   struct stat st {};
   if (::stat(file.c_str(), &st) != 0) {
-    return (errno == ENOENT || errno == ENOTDIR) ? ReadResult::Missing : ReadResult::Unreadable;
+    return (errno == ENOENT || errno == ENOTDIR) ? ReadResult::Missing : unreadable(errno);
   }
-  if (!S_ISREG(st.st_mode)) return ReadResult::Unreadable;
+  if (!S_ISREG(st.st_mode)) return unreadable(0);
   // O_NONBLOCK changes nothing for the reads of a regular file.
   const Descriptor fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
   if (fd.Get() < 0) {
-    return (errno == ENOENT || errno == ENOTDIR) ? ReadResult::Missing : ReadResult::Unreadable;
+    return (errno == ENOENT || errno == ENOTDIR) ? ReadResult::Missing : unreadable(errno);
   }
-  if (::fstat(fd.Get(), &st) != 0 || !S_ISREG(st.st_mode)) return ReadResult::Unreadable;
+  if (::fstat(fd.Get(), &st) != 0) return unreadable(errno);
+  if (!S_ISREG(st.st_mode)) return unreadable(0);
   state = {static_cast<mode_t>(st.st_mode & 07777), true, st.st_uid, st.st_gid};
   text.clear();
   text.reserve(static_cast<std::size_t>(st.st_size));
@@ -167,7 +177,7 @@ ReadResult ReadWholeFile(const fs::path& file, std::string& text, FileState& sta
     if (n == 0) break;
     if (n < 0) {
       if (errno == EINTR) continue;
-      return ReadResult::Unreadable;
+      return unreadable(errno);
     }
     text.append(buffer, static_cast<std::size_t>(n));
   }
@@ -267,14 +277,37 @@ fs::path DirectoryOf(const fs::path& file) {
   return file.has_parent_path() ? file.parent_path() : fs::path(".");
 }
 
-bool MakeDirectories(const fs::path& dir) {
+std::string Describe(std::string_view action, const fs::path& path, std::string_view reason) {
+  std::string text(action);
+  text += " '";
+  text += path.native();
+  text += "': ";
+  text += reason;
+  return text;
+}
+
+std::string Describe(std::string_view action, const fs::path& path, int error) {
+  return Describe(action, path, std::strerror(error));
+}
+
+bool MakeDirectories(const fs::path& dir, std::string& failure) {
   struct stat st {};
-  if (::stat(dir.c_str(), &st) == 0) return S_ISDIR(st.st_mode);
-  if (errno != ENOENT) return false;
-  if (dir.has_parent_path() && dir.parent_path() != dir && !MakeDirectories(dir.parent_path())) {
+  if (::stat(dir.c_str(), &st) == 0) {
+    if (S_ISDIR(st.st_mode)) return true;
+    failure = Describe("cannot make the folder", dir, ENOTDIR);
     return false;
   }
-  return MakeDirectory(dir);
+  if (errno != ENOENT) {
+    failure = Describe("cannot make the folder", dir, errno);
+    return false;
+  }
+  if (dir.has_parent_path() && dir.parent_path() != dir &&
+      !MakeDirectories(dir.parent_path(), failure)) {
+    return false;
+  }
+  if (MakeDirectory(dir)) return true;
+  failure = Describe("cannot make the folder", dir, errno);
+  return false;
 }
 
 void RemoveStaleTemporaries(const fs::path& file) {
@@ -291,9 +324,21 @@ void RemoveStaleTemporaries(const fs::path& file) {
 
 StoreLock::StoreLock(const fs::path& lockFile, std::chrono::milliseconds wait)
     : fd_(OpenLockFile(lockFile)) {
-  if (fd_.Get() < 0) return;
-  held_ = TryLock(fd_.Get()) ||
-          (errno == EWOULDBLOCK && wait.count() > 0 && WaitForLock(fd_.Get(), wait));
+  if (fd_.Get() < 0) {
+    failure_ = Describe("cannot open", lockFile, errno);
+    return;
+  }
+  held_ = TryLock(fd_.Get());
+  if (!held_ && errno != EWOULDBLOCK) {
+    failure_ = Describe("cannot lock", lockFile, errno);
+  } else if (!held_) {
+    held_ = wait.count() > 0 && WaitForLock(fd_.Get(), wait);
+    if (!held_) {
+      failure_ =
+          Describe("cannot lock", lockFile,
+                   "another process holds it (waited " + std::to_string(wait.count()) + " ms)");
+    }
+  }
   // Not had: a lock the waiting thread takes later goes when it closes its descriptor.
   if (!held_) fd_.Reset(-1);
 }
@@ -311,11 +356,13 @@ int StoreLock::OpenLockFile(const fs::path& lockFile) {
     }
     return fd;
   }
+  int makeError = errno;  // what to report when there is no lock file to open either
   if (errno == ENOENT) {
     const Owner owner = NewFileOwner(DirectoryOf(lockFile));
     if (!owner.Foreign()) {
       fd = ::open(lockFile.c_str(), O_RDWR | O_CREAT | kFlags, kNewFileMode);
       if (fd >= 0) return fd;
+      makeError = errno;
     } else {
       const Descriptor unnamed(OpenUnnamed(DirectoryOf(lockFile)));
       if (unnamed.Get() >= 0) {
@@ -326,6 +373,7 @@ int StoreLock::OpenLockFile(const fs::path& lockFile) {
         // No unnamed files here: given away at once, and removed if that fails.
         const Descriptor named(
             ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_EXCL | kFlags, kNewFileMode));
+        if (named.Get() < 0) makeError = errno;
         if (named.Get() >= 0 && ::fchown(named.Get(), owner.Uid, owner.Gid) != 0) {
           ::unlink(lockFile.c_str());
         }
@@ -333,7 +381,9 @@ int StoreLock::OpenLockFile(const fs::path& lockFile) {
     }
   }
   // A lock file another user made read-only still takes a lock when opened for reading.
-  return ::open(lockFile.c_str(), O_RDONLY | kFlags);
+  fd = ::open(lockFile.c_str(), O_RDONLY | kFlags);
+  if (fd < 0 && errno == ENOENT) errno = makeError;
+  return fd;
 }
 
 fs::path ResolveLinks(const fs::path& file) {
@@ -359,7 +409,7 @@ fs::path ResolveLinks(const fs::path& file) {
 Loaded Load(const fs::path& file, bool locked) {
   Loaded loaded;
   std::string text;
-  switch (ReadWholeFile(file, text, loaded.State)) {
+  switch (ReadWholeFile(file, text, loaded.State, loaded.Failure)) {
     case ReadResult::Missing: loaded.Document.emplace(); break;
     case ReadResult::Unreadable: break;
     case ReadResult::Read:
@@ -375,6 +425,9 @@ Loaded Load(const fs::path& file, bool locked) {
         loaded.Document.emplace();
         loaded.State = {};
         loaded.ByteOrderMark = false;
+      } else if (!loaded.Document) {
+        loaded.Failure = locked ? Describe("cannot move aside", file, errno)
+                                : Describe("cannot parse", file, "left as it is without the lock");
       }
       break;
   }
@@ -387,14 +440,20 @@ Loaded Load(const fs::path& file, bool locked) {
 // moment between linkat, which cannot replace a name, and the rename that can. Where the file
 // system has no unnamed files, it is named from the start. A name left behind by a killed
 // writer is removed at the next start.
-bool ReplaceFile(const fs::path& file, std::string_view text, const FileState& state) {
+bool ReplaceFile(const fs::path& file, std::string_view text, const FileState& state,
+                 std::string& failure) {
   IgnoreFileSizeSignal();
   const fs::path dir = DirectoryOf(file);
   const Owner owner = NewFileOwner(dir);
+  // Records the cause of the failing step, before anything tidied up after it can change errno.
+  const auto failed = [&](std::string_view action, const fs::path& path) {
+    failure = Describe(action, path, errno);
+    return false;
+  };
   std::string name;
   Descriptor fd(OpenUnnamed(dir));
   if (fd.Get() >= 0) {
-    if (!FillFile(fd.Get(), text, state, owner)) return false;
+    if (!FillFile(fd.Get(), text, state, owner)) return failed("cannot write", file);
     bool linked = false;
     for (int attempt = 0; attempt < 100 && !linked; ++attempt) {
       name = TemporaryName(file);
@@ -407,18 +466,22 @@ bool ReplaceFile(const fs::path& file, std::string_view text, const FileState& s
   if (fd.Get() < 0) {
     name = Sibling(file, ".tmp-XXXXXX").string();
     fd.Reset(::mkostemp(name.data(), O_CLOEXEC));
-    if (fd.Get() < 0) return false;
+    if (fd.Get() < 0) return failed("cannot make a new file in", dir);
     if (!FillFile(fd.Get(), text, state, owner)) {
+      failed("cannot write", file);
       ::unlink(name.c_str());
       return false;
     }
   }
-  if (!fd.Close() || ::rename(name.c_str(), file.c_str()) != 0) {
+  // A write error the file system kept for the close is the write's.
+  const bool closed = fd.Close();
+  if (!closed || ::rename(name.c_str(), file.c_str()) != 0) {
+    failed(closed ? "cannot replace" : "cannot write", file);
     ::unlink(name.c_str());
     return false;
   }
   // The rename is in place but may not survive a power cut; say so rather than claim success.
-  return SyncDirectory(dir);
+  return SyncDirectory(dir) || failed("cannot sync the folder", dir);
 }
 
 }  // namespace orvanta::store::files

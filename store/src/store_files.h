@@ -8,6 +8,7 @@
 #include <chrono>
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -54,15 +55,17 @@ private:
 class StoreLock {
 public:
   // Takes the lock, waiting at most wait for another holder to let go (zero: not at all);
-  // Held() says whether it was had.
+  // Held() says whether it was had, and Failure() why not.
   StoreLock(const fs::path& lockFile, std::chrono::milliseconds wait);
   bool Held() const { return held_; }
+  const std::string& Failure() const { return failure_; }
 
 private:
   static int OpenLockFile(const fs::path& lockFile);
 
   Descriptor fd_;
   bool held_ = false;
+  std::string failure_;
 };
 
 // The file as it was found, for the new file to take its mode and owner.
@@ -78,13 +81,19 @@ struct Loaded {
   std::optional<detail::RegDocument> Document;  // nothing: the file is there but not to be touched
   FileState State;
   bool ByteOrderMark = false;  // written back as it was read
+  std::string Failure;         // why there is no document
 };
+
+// A failure on the file system as one line for standard error: what could not be done, on
+// which path, and why, in the system's words for an errno.
+std::string Describe(std::string_view action, const fs::path& path, std::string_view reason);
+std::string Describe(std::string_view action, const fs::path& path, int error);
 
 fs::path Sibling(const fs::path& file, std::string_view suffix);
 fs::path DirectoryOf(const fs::path& file);
 // Creates the missing directories of path, each private to the user as the XDG rules ask;
-// made by root in another user's folder, each belongs to that user.
-bool MakeDirectories(const fs::path& dir);
+// made by root in another user's folder, each belongs to that user. Sets failure when it fails.
+bool MakeDirectories(const fs::path& dir, std::string& failure);
 // Only called with the lock held: no writer can be between naming and renaming its file.
 void RemoveStaleTemporaries(const fs::path& file);
 // The file the path stands for when its last component is a link, or a chain of them: the
@@ -96,7 +105,9 @@ fs::path ResolveLinks(const fs::path& file);
 // Reads and parses the file. An unparsable file is moved aside when the lock is held, and the
 // store then starts empty; without the lock it is left alone and not to be touched.
 Loaded Load(const fs::path& file, bool locked);
-// Replaces the file with text atomically, keeping its mode and, for root, its owner.
-bool ReplaceFile(const fs::path& file, std::string_view text, const FileState& state);
+// Replaces the file with text atomically, keeping its mode and, for root, its owner. Sets
+// failure when it fails.
+bool ReplaceFile(const fs::path& file, std::string_view text, const FileState& state,
+                 std::string& failure);
 
 }  // namespace orvanta::store::files

@@ -113,6 +113,9 @@ TEST_P(NotAFile, IsNeitherWaitedOnNorReadNorReplaced) {
   EXPECT_EQ(restored.Indices(), All(0));
   EXPECT_EQ(SaveError(registry, 5), kCreateKeyError);
   EXPECT_EQ(SaveError(registry, 5), kCreateKeyError) << "the second close";
+  const std::string cause = registry.FailureCause();
+  EXPECT_TRUE(cause.starts_with("cannot read '") && cause.ends_with("': not a regular file"))
+      << cause;
 
   EXPECT_EQ(fs::status(File()).type(), c.type);
   auto expectedNames = namesBefore;
@@ -295,6 +298,8 @@ TEST_F(StoreFiles, ASaveGivesUpOnALockHeldTooLong) {
       const HeldLock held(File());
       EXPECT_EQ(SaveError(registry, 5), stored ? kSetDataError : kCreateKeyError);
       EXPECT_EQ(SaveError(registry, 5), stored ? kSetDataError : kCreateKeyError);
+      EXPECT_EQ(registry.FailureCause(), "cannot lock '" + File().string() +
+                                             ".lock': another process holds it (waited 20 ms)");
       if (stored) {
         EXPECT_EQ(ReadFile(File()), StoredText());
       } else {

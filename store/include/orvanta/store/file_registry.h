@@ -6,6 +6,7 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "orvanta/store/registry_backend.h"
 
@@ -54,6 +55,7 @@ public:
   bool HasPendingChanges() const override;
   bool CommitTransaction() override;
   void EndTransaction() override;
+  std::string FailureCause() const override { return failure_; }
 
 private:
   struct Transaction;
@@ -67,6 +69,7 @@ private:
   std::filesystem::path path_;
   std::chrono::milliseconds lockWait_;
   std::unique_ptr<Transaction> transaction_;
+  std::string failure_;  // FailureCause()
 };
 
 }  // namespace orvanta::store

@@ -75,6 +75,12 @@ public:
   virtual bool CommitTransaction() { return true; }
   // Ends the transaction, dropping the changes not committed.
   virtual void EndTransaction() {}
+
+  // Why the last change or commit that failed did, as one line for standard error: what could
+  // not be done, where, and the system's message, so that a full disk and a read-only folder
+  // can be told apart. Kept until the next transaction or change starts; empty when the
+  // backend cannot say, or when the store was not the cause (a name it cannot hold).
+  virtual std::string FailureCause() const { return {}; }
 };
 
 // A transaction for as long as the object lives.
