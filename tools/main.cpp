@@ -99,7 +99,7 @@ int firstWriteError = 0;
 
 void Print(std::string_view text) {
   if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() && firstWriteError == 0) {
-    firstWriteError = errno;
+    firstWriteError = convert::WriteError(errno);
   }
 }
 
@@ -107,9 +107,11 @@ void Print(std::string_view text) {
 // at the end. Returns 0, or the errno of what could not be written. A closed descriptor that
 // nothing was written to is no error.
 int FinishOutput() {
-  if (std::fflush(stdout) != 0) return firstWriteError != 0 ? firstWriteError : errno;
+  if (std::fflush(stdout) != 0) {
+    return firstWriteError != 0 ? firstWriteError : convert::WriteError(errno);
+  }
   if (std::ferror(stdout) != 0) return firstWriteError != 0 ? firstWriteError : EIO;
-  if (std::fclose(stdout) != 0 && errno != EBADF) return errno;
+  if (std::fclose(stdout) != 0 && errno != EBADF) return convert::WriteError(errno);
   return 0;
 }
 

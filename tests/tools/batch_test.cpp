@@ -2,6 +2,8 @@
 // streaming loop over a pipe and a file, with LF and CR LF line ends.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <string>
 #include <thread>
@@ -219,6 +221,30 @@ TEST(BatchStream, ReportsWhichSideFailed) {
   // And the input descriptor is the write end of one, which cannot be read.
   EXPECT_EQ(RunBatch(out[1], out[1], kPointComma, counts), BatchEnd::ReadFailed);
   for (int fd : {in[0], out[0], out[1]}) CloseDescriptor(fd);
+}
+
+// Output to a pipe that its reader has closed fails as a broken pipe on every system, Windows'
+// C runtime included.
+TEST(BatchStream, OutputPipeWithoutReaderIsABrokenPipe) {
+#if !defined(_WIN32)
+  // As a shell's trap '' PIPE would: the write fails instead of ending the test.
+  const auto previous = std::signal(SIGPIPE, SIG_IGN);
+#endif
+  int in[2], out[2];
+  ASSERT_EQ(OpenPipe(in), 0);
+  ASSERT_EQ(OpenPipe(out), 0);
+  CloseDescriptor(out[0]);
+  const std::string request = "Temperature\tC2F\t100\n";
+  ASSERT_EQ(WriteSome(in[1], request.data(), request.size()),
+            static_cast<long long>(request.size()));
+  CloseDescriptor(in[1]);
+  BatchCounts counts;
+  EXPECT_EQ(RunBatch(in[0], out[1], kPointComma, counts), BatchEnd::WriteFailed);
+  EXPECT_EQ(errno, EPIPE);
+  for (int fd : {in[0], out[1]}) CloseDescriptor(fd);
+#if !defined(_WIN32)
+  std::signal(SIGPIPE, previous);
+#endif
 }
 
 TEST(BatchStream, AnswersBeforeTheInputEnds) {

@@ -234,6 +234,24 @@ for where in full closed; do
   check_write batch "$where" "$err" "${sep[@]}" --batch
   input=""
 done
+# A pipe whose reader has gone is a broken pipe, under Wine too. Ignoring SIGPIPE, as a caller
+# may, keeps the signal from ending the program first.
+trap '' PIPE
+exec {gone}> >(:)
+wait $!  # the pipe's only reader has ended
+input=$'Weights\tGrams\tKilograms\t250\n'
+for args in "--batch" "Weights 3 4 1" "--help"; do
+  # shellcheck disable=SC2086  # the words of the request
+  printf '%s' "$input" | "$cmd" "${sep[@]}" $args >&$gone 2>"$work/err"; code=$?
+  if [[ $code == 3 && $(cat "$work/err") == "orvanta-convert: cannot write standard output: Broken pipe" ]]; then
+    pass
+  else
+    fail "$args to a pipe without reader: exit $code, stderr [$(cat "$work/err")]"
+  fi
+done
+input=""
+exec {gone}>&-
+trap - PIPE
 if "$cmd" Weights 3 -1 1 >&- 2>"$work/err" && [[ ! -s $work/err ]]; then
   pass
 else

@@ -2,6 +2,7 @@
 // and _write on its descriptors, with the wide command line for the arguments.
 #include "orvanta/convert/stream_io.h"
 
+#include <cerrno>
 #include <climits>
 
 #if defined(_WIN32)
@@ -41,7 +42,20 @@ long long ReadSome(int fd, char* buffer, std::size_t size) {
 }
 
 long long WriteSome(int fd, const char* data, std::size_t size) {
-  return _write(fd, data, Chunk(size));
+  const int n = _write(fd, data, Chunk(size));
+  if (n < 0) errno = WriteError(errno);
+  return n;
+}
+
+int WriteError(int error) {
+  // A pipe whose reader has closed it: ERROR_NO_DATA on Windows, ERROR_PIPE_NOT_CONNECTED under
+  // Wine; ERROR_BROKEN_PIPE is the one the C runtime knows itself.
+  const DWORD cause = GetLastError();
+  if (error == EINVAL &&
+      (cause == ERROR_NO_DATA || cause == ERROR_PIPE_NOT_CONNECTED || cause == ERROR_BROKEN_PIPE)) {
+    return EPIPE;
+  }
+  return error;
 }
 
 int CloseDescriptor(int fd) { return _close(fd); }
@@ -69,6 +83,8 @@ long long ReadSome(int fd, char* buffer, std::size_t size) {
 long long WriteSome(int fd, const char* data, std::size_t size) {
   return ::write(fd, data, size < SSIZE_MAX ? size : SSIZE_MAX);
 }
+
+int WriteError(int error) { return error; }
 
 int CloseDescriptor(int fd) { return ::close(fd); }
 

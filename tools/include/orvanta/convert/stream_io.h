@@ -1,6 +1,6 @@
 // The little of the system that orvanta-convert needs beyond standard C++, the same on POSIX
-// systems and on Windows: raw reads and writes on the C runtime's file descriptors, standard
-// streams that carry bytes as they are, and the arguments in UTF-8.
+// systems and on Windows: raw reads and writes on the C runtime's file descriptors and what
+// their errors mean, standard streams that carry bytes as they are, and the arguments in UTF-8.
 #pragma once
 
 #include <cstddef>
@@ -17,6 +17,10 @@ inline constexpr int kStandardOutput = 1;
 long long ReadSome(int fd, char* buffer, std::size_t size);
 // Writes up to size bytes of data: the count written, or -1 with errno saying why.
 long long WriteSome(int fd, const char* data, std::size_t size);
+// The errno that says why a write failed, given the C runtime's, right after the write (the
+// C library's own buffered writes too). Windows' C runtime has no word for a pipe whose reader
+// has gone and says EINVAL: that is EPIPE, as POSIX systems say. Elsewhere error as it is.
+int WriteError(int error);
 // Closes the descriptor: 0, or -1 with errno saying why.
 int CloseDescriptor(int fd);
 
