@@ -1,12 +1,14 @@
 // orvanta-convert's request lines: the markers, malformed lines, names and indices, and the
-// streaming loop over a pipe and a file, with LF and CR LF line ends.
+// streaming loop over a pipe and a file, with LF and CR LF line ends and over-long lines.
 #include <gtest/gtest.h>
 
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #if defined(_WIN32)
 #include <fcntl.h>
@@ -124,6 +126,29 @@ std::string RunOverPipe(const std::string& input, std::size_t piece, BatchCounts
   return result;
 }
 
+// Answers the input from a regular file, which is read in whole blocks of options.ReadBlock
+// bytes: the block boundaries fall where the test puts them.
+std::string RunOverFile(const std::string& input, BatchCounts& counts,
+                        const BatchOptions& options) {
+  std::FILE* in = std::tmpfile();
+  std::FILE* out = std::tmpfile();
+  EXPECT_NE(in, nullptr);
+  EXPECT_NE(out, nullptr);
+  if (in == nullptr || out == nullptr) return {};
+  EXPECT_EQ(std::fwrite(input.data(), 1, input.size(), in), input.size());
+  EXPECT_EQ(std::fflush(in), 0);
+  std::rewind(in);
+  EXPECT_EQ(RunBatch(fileno(in), fileno(out), kPointComma, counts, options), BatchEnd::InputDone);
+  std::rewind(out);
+  std::string answers;
+  char buffer[4096];
+  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, out)) > 0;)
+    answers.append(buffer, n);
+  std::fclose(in);
+  std::fclose(out);
+  return answers;
+}
+
 TEST(BatchStream, OneAnswerPerLineWhateverTheChunking) {
   const std::string input =
       "Weights\tGrams\tKilograms\t250\nbad\nTemperature\tF2C\t212\nWeights\t0\t-1\t1";
@@ -167,44 +192,111 @@ TEST(BatchStream, CarriageReturnOnlyBeforeLineFeedEndsTheLine) {
   }
 }
 
-// A regular file is read in whole blocks, which puts a chosen byte at the end of the first
-// read for certain: here the CR of a request, followed in the next read by its LF or by more of
-// the value.
-TEST(BatchStream, CarriageReturnAtTheEndOfAReadBlock) {
-  struct Case {
-    const char* name;
-    const char* afterBlock;  // the input after the CR that ends the first block
-    const char* answers;
-  };
-  const Case cases[] = {
-      {"LineFeedInTheNextBlock", "\nTemperature\tF2C\t212\r\n",
-       "250.00000000000 Grams = 0.25000000000 Kilograms\n212.0\u00BA F = 100.0\u00BA C\n"},
-      {"ValueGoesOnInTheNextBlock", "5\r\nTemperature\tF2C\t212\r\n",
-       "!entry\n212.0\u00BA F = 100.0\u00BA C\n"},
-      {"InputEndsThere", "", "!entry\n"},
-  };
-  for (const Case& c : cases) {
-    // Blanks before a value are allowed, so they pad the request to the length of a block.
-    const std::string head = "Weights\tGrams\tKilograms\t";
-    std::string input = head + std::string(kBatchReadBlock - head.size() - 4, ' ') + "250\r";
-    ASSERT_EQ(input.size(), kBatchReadBlock);
-    input += c.afterBlock;
-    std::FILE* in = std::tmpfile();
-    std::FILE* out = std::tmpfile();
-    ASSERT_NE(in, nullptr);
-    ASSERT_NE(out, nullptr);
-    ASSERT_EQ(std::fwrite(input.data(), 1, input.size(), in), input.size());
-    ASSERT_EQ(std::fflush(in), 0);
-    std::rewind(in);
-    BatchCounts counts;
-    EXPECT_EQ(RunBatch(fileno(in), fileno(out), kPointComma, counts), BatchEnd::InputDone);
-    std::rewind(out);
-    std::string answers(4096, '\0');
-    answers.resize(std::fread(answers.data(), 1, answers.size(), out));
-    EXPECT_EQ(answers, c.answers) << c.name;
-    std::fclose(in);
-    std::fclose(out);
+// A stretch of input and the request line it holds, without its line end; none for a line
+// longer than the limit.
+struct Stretch {
+  std::string bytes;
+  std::optional<std::string> line;
+};
+
+constexpr std::size_t kTestMaxLine = 40;
+const std::string kOverLong = "!bad line longer than 40 bytes\n";
+
+// Requests padded with blanks before the value to n bytes before the LF, the CR included.
+std::string Padded(std::size_t n, const std::string& end) {
+  const std::string head = "Weights\tGrams\tKilograms\t";
+  const std::string value = end == "\r\n" ? "250\r" : "250";
+  return head + std::string(n - head.size() - value.size(), ' ') + value + "\n";
+}
+
+// Every kind of line the reader must cut right, wherever a block ends: LF and CR LF, a CR that
+// stays in the value, lines of exactly the limit and one byte more, with either end, long ones
+// that span many blocks, and answers far longer than their requests.
+const std::vector<Stretch> kStretches = {
+    {"Weights\tGrams\tKilograms\t250\n", "Weights\tGrams\tKilograms\t250"},
+    {"Temperature\tF2C\t212\r\n", "Temperature\tF2C\t212"},
+    {"bad\n", "bad"},
+    {"\r\n", ""},
+    {"\n", ""},
+    {"Weights\tGrams\tKilograms\t2\r5\r\n", "Weights\tGrams\tKilograms\t2\r5"},
+    {"Weights\tGrams\tKilograms\t250\r\r\n", "Weights\tGrams\tKilograms\t250\r"},
+    {"Dry Volume\tGrams\t0\t1\n", "Dry Volume\tGrams\t0\t1"},
+    {"Weights\t0\t-1\t1\n", "Weights\t0\t-1\t1"},
+    {Padded(kTestMaxLine, "\n"), Padded(kTestMaxLine, "\n").substr(0, kTestMaxLine)},
+    {Padded(kTestMaxLine, "\r\n"), Padded(kTestMaxLine, "\r\n").substr(0, kTestMaxLine - 1)},
+    {Padded(kTestMaxLine + 1, "\n"), std::nullopt},
+    {Padded(kTestMaxLine + 1, "\r\n"), std::nullopt},
+    {std::string(kTestMaxLine * 5, 'x') + "\n", std::nullopt},
+    {std::string(kTestMaxLine * 2, '\r') + "\r\n", std::nullopt},
+};
+
+TEST(BatchStream, SameAnswersWhereverTheBlocksEnd) {
+  std::string body;
+  std::string bodyAnswers;
+  long long bodyBad = 0;
+  for (const Stretch& stretch : kStretches) {
+    body += stretch.bytes;
+    if (!stretch.line || !AnswerBatchLine(*stretch.line, kPointComma, bodyAnswers)) ++bodyBad;
+    if (!stretch.line) bodyAnswers += kOverLong;
   }
+  // A few rounds of them, then each way the input can end.
+  constexpr int kRounds = 4;
+  const std::vector<Stretch> lastLines = {
+      {"", std::nullopt},
+      {"Temperature\tC2F\t100", "Temperature\tC2F\t100"},
+      {"Weights\tGrams\tKilograms\t250\r", "Weights\tGrams\tKilograms\t250\r"},
+      {std::string(kTestMaxLine + 1, 'x'), std::nullopt},
+  };
+  for (std::size_t last = 0; last < lastLines.size(); ++last) {
+    std::string input;
+    std::string expected;
+    BatchCounts want;
+    for (int i = 0; i < kRounds; ++i) {
+      input += body;
+      expected += bodyAnswers;
+    }
+    want.Lines = kRounds * static_cast<long long>(kStretches.size());
+    want.Bad = kRounds * bodyBad;
+    input += lastLines[last].bytes;
+    if (last > 0) {
+      ++want.Lines;
+      if (!lastLines[last].line || !AnswerBatchLine(*lastLines[last].line, kPointComma, expected)) {
+        ++want.Bad;
+      }
+      if (!lastLines[last].line) expected += kOverLong;
+    }
+    for (const std::size_t block : {1, 2, 3, 7, 16, 41, 64, 4096}) {
+      BatchOptions options;
+      options.ReadBlock = block;
+      options.MaxLine = kTestMaxLine;
+      BatchCounts counts;
+      EXPECT_EQ(RunOverFile(input, counts, options), expected)
+          << "last line " << last << ", blocks of " << block;
+      EXPECT_EQ(counts.Lines, want.Lines);
+      EXPECT_EQ(counts.Bad, want.Bad);
+    }
+  }
+}
+
+// At the real limit, through a pipe as a program gets its input: a line of 1 MiB before its LF
+// is answered, one byte more is not, and a line of many MiB is read past.
+TEST(BatchStream, LinesAboveTheLimitAreAnsweredBadAndSkipped) {
+  const std::string head = "Weights\tGrams\tKilograms\t";
+  const auto request = [&](std::size_t size) {
+    return head + std::string(size - head.size() - 3, ' ') + "250\n";
+  };
+  const std::string grams = "250.00000000000 Grams = 0.25000000000 Kilograms\n";
+  const std::string overLong =
+      "!bad line longer than " + std::to_string(kMaxRequestLine) + " bytes\n";
+  const std::string input = request(kMaxRequestLine) + request(kMaxRequestLine + 1) +
+                            std::string(5 * kMaxRequestLine, '\0') + "\n" +
+                            "Temperature\tF2C\t212\n" + std::string(3 * kMaxRequestLine, ' ');
+  const std::string expected =
+      grams + overLong + overLong + "212.0\u00BA F = 100.0\u00BA C\n" + overLong;
+  BatchCounts counts;
+  EXPECT_EQ(RunOverPipe(input, 1 << 16, counts), expected);
+  EXPECT_EQ(counts.Lines, 5);
+  EXPECT_EQ(counts.Bad, 3);
 }
 
 TEST(BatchStream, ReportsWhichSideFailed) {

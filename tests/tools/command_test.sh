@@ -170,6 +170,29 @@ input=$'Weights\tGrams\tKilograms\t2\x1a50\n\x1a\nWeights\tGrams\tKilograms\t250
 check batch-ctrl-z 2 $'!entry\n'"$bad_line"$'\n'"$grams"$'\n'"$bad_line" "" "${sep[@]}" --batch
 input=""
 
+# A line of more than 1 MiB is answered !bad and read past, however long; so is input that
+# never ends a line. Where the system lets an address space limit be set (not under a
+# sanitizer or Wine, which reserve more than that), the run stays within it.
+over_long="!bad line longer than 1048576 bytes"
+limit=""
+# The braces take the shell's own word on a program that a signal ended, too.
+{ (ulimit -v 100000 && "$cmd" --version); } >/dev/null 2>&1 && limit="ulimit -v 100000"
+got=$({ head -c 16M /dev/zero; printf '\nTemperature\tF2C\t212\n'; head -c 3M /dev/zero; } |
+      "$cmd" --batch 2>"$work/err"); code=$?
+if [[ $code == 2 && $got == "$over_long"$'\n212.0º F = 100.0º C\n'"$over_long" && ! -s $work/err ]]; then
+  pass
+else
+  fail "over-long lines: exit $code, [${got:0:200}] $(cat "$work/err")"
+fi
+if [[ -n $limit ]]; then
+  got=$(head -c 512M /dev/zero | ($limit && "$cmd" --batch) 2>"$work/err"); code=$?
+  if [[ $code == 2 && $got == "$over_long" ]]; then
+    pass
+  else
+    fail "512 MiB of zeros within $limit: exit $code, [${got:0:200}] $(cat "$work/err")"
+  fi
+fi
+
 # A CR as the last byte of one read and its LF as the first of the next: a file is read in
 # blocks of 1 MiB, a pipe gives at most its capacity of 64 KiB at a time. Blanks before the
 # value pad the first request so its CR is the block's last byte.

@@ -1,29 +1,15 @@
-// The batch loop: raw reads and writes in large blocks, one answer line per request line.
+// The batch loop: requests split into their fields, and the input read, answered and written
+// in blocks.
 #include "orvanta/convert/batch.h"
 
 #include <cerrno>
-#include <cstring>
 #include <vector>
 
+#include "orvanta/convert/batch_blocks.h"
 #include "orvanta/convert/request.h"
-#include "orvanta/convert/stream_io.h"
 
 namespace orvanta::convert {
 namespace {
-
-constexpr std::size_t kWriteBlock = 1 << 16;
-
-bool WriteAll(int fd, std::string& buffer) {
-  std::size_t done = 0;
-  while (done < buffer.size()) {
-    const long long n = WriteSome(fd, buffer.data() + done, buffer.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    done += static_cast<std::size_t>(n);
-  }
-  buffer.clear();
-  return true;
-}
 
 // The field up to the next tab, which is consumed; false when there is no tab.
 bool NextField(std::string_view& rest, std::string_view& field) {
@@ -33,6 +19,53 @@ bool NextField(std::string_view& rest, std::string_view& field) {
   rest.remove_prefix(tab + 1);
   return true;
 }
+
+constexpr std::size_t kWriteBlock = 1 << 16;
+
+// Reads, answers and writes on the calling thread: two blocks in turn, one being answered while
+// the other holds the start of the line that runs past it.
+class SerialSink : public BlockSink {
+public:
+  SerialSink(int outputFd, const engine::Separators& separators, const BatchOptions& options,
+             BatchCounts& counts)
+      : outputFd_(outputFd), separators_(separators), maxLine_(options.MaxLine), counts_(counts) {
+    blocks_.reserve(2);
+    blocks_.emplace_back(BlockCapacity(options));
+    blocks_.emplace_back(BlockCapacity(options));
+    out_.reserve(kWriteBlock + 4096);
+  }
+
+  LineBlock* Take() override {
+    current_ ^= 1;
+    return &blocks_[current_];
+  }
+
+  bool Submit(LineBlock& block) override {
+    const auto write = [this](std::string& out) { return Write(out); };
+    if (!AnswerBlock(block, separators_, maxLine_, out_, counts_, kWriteBlock, write)) return false;
+    // About to wait for input: whoever is waiting for the answers so far gets them now.
+    return Write(out_);
+  }
+
+  bool Stopped() const override { return error_ != 0; }
+  int Error() const { return error_; }
+
+private:
+  bool Write(std::string& out) {
+    if (WriteAll(outputFd_, out)) return true;
+    error_ = errno != 0 ? errno : EIO;
+    return false;
+  }
+
+  int outputFd_;
+  const engine::Separators& separators_;
+  std::size_t maxLine_;
+  BatchCounts& counts_;
+  std::vector<LineBlock> blocks_;
+  std::size_t current_ = 1;
+  std::string out_;
+  int error_ = 0;
+};
 
 }  // namespace
 
@@ -62,44 +95,15 @@ bool AnswerBatchLine(std::string_view line, const engine::Separators& separators
 }
 
 BatchEnd RunBatch(int inputFd, int outputFd, const engine::Separators& separators,
-                  BatchCounts& counts) {
-  std::vector<char> block(kBatchReadBlock);
-  std::string partial;  // a line that runs past the end of a block
-  std::string out;
-  out.reserve(kWriteBlock + 4096);
-  auto answer = [&](std::string_view line) {
-    ++counts.Lines;
-    if (!AnswerBatchLine(line, separators, out)) ++counts.Bad;
-  };
-  // The line before an LF; the CR of a CR LF may have come at the end of the previous block,
-  // so it is taken off the whole line, never off a block.
-  auto answerEnded = [&](std::string_view line) {
-    if (line.ends_with('\r')) line.remove_suffix(1);
-    answer(line);
-  };
-  for (;;) {
-    // About to wait for input: whoever is waiting for the answers so far gets them now.
-    if (!out.empty() && !WriteAll(outputFd, out)) return BatchEnd::WriteFailed;
-    const long long n = ReadSome(inputFd, block.data(), block.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return BatchEnd::ReadFailed;
-    if (n == 0) break;
-    std::string_view data(block.data(), static_cast<std::size_t>(n));
-    for (std::size_t newline; (newline = data.find('\n')) != std::string_view::npos;) {
-      if (partial.empty()) {
-        answerEnded(data.substr(0, newline));
-      } else {
-        partial.append(data.substr(0, newline));
-        answerEnded(partial);
-        partial.clear();
-      }
-      data.remove_prefix(newline + 1);
-      if (out.size() >= kWriteBlock && !WriteAll(outputFd, out)) return BatchEnd::WriteFailed;
-    }
-    partial.append(data);
+                  BatchCounts& counts, const BatchOptions& options) {
+  SerialSink sink(outputFd, separators, options, counts);
+  switch (ReadBlocks(inputFd, options, sink)) {
+    case ReadEnd::InputDone: return BatchEnd::InputDone;
+    case ReadEnd::ReadFailed: return BatchEnd::ReadFailed;
+    case ReadEnd::Stopped: break;
   }
-  if (!partial.empty()) answer(partial);  // a last line without its LF keeps a CR at its end
-  return WriteAll(outputFd, out) ? BatchEnd::InputDone : BatchEnd::WriteFailed;
+  errno = sink.Error();
+  return BatchEnd::WriteFailed;
 }
 
 }  // namespace orvanta::convert

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,12 @@ bool AnswerBatchLine(std::string_view line, const engine::Separators& separators
 // Input is read in blocks of this size, so a line end can be split between two reads.
 inline constexpr std::size_t kBatchReadBlock = std::size_t{1} << 20;
 
+// The longest request line, in bytes before its LF (a CR before it counted). A request the
+// window could make is under 200 bytes, and a script's values with blanks or long digit strings
+// stay far below this; a longer line is answered with !bad and skipped without being held, so
+// that input with no line ends (/dev/zero) costs no more memory than any other.
+inline constexpr std::size_t kMaxRequestLine = std::size_t{1} << 20;
+
 struct BatchCounts {
   long long Lines = 0;
   long long Bad = 0;
@@ -29,10 +36,19 @@ enum class BatchEnd {
   WriteFailed,  // errno says why
 };
 
+struct BatchOptions {
+  // The size of each read, by default kBatchReadBlock. The tests make it small to put block
+  // boundaries everywhere.
+  std::optional<std::size_t> ReadBlock;
+  std::size_t MaxLine = kMaxRequestLine;
+
+  std::size_t ReadSize() const { return ReadBlock.value_or(kBatchReadBlock); }
+};
+
 // Reads request lines from the input descriptor until its end and writes the answers to the
 // output descriptor. A CR LF may be split between two reads. Output is buffered in large
 // blocks, and flushed whenever input has to be waited for.
 BatchEnd RunBatch(int inputFd, int outputFd, const engine::Separators& separators,
-                  BatchCounts& counts);
+                  BatchCounts& counts, const BatchOptions& options = {});
 
 }  // namespace orvanta::convert
