@@ -1,4 +1,5 @@
 // orvanta-convert: the conversion engine for scripts and shells.
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -27,7 +28,7 @@ constexpr int kExitError = 3;
 constexpr const char* kUsage =
     "Usage: orvanta-convert [OPTIONS] CATEGORY FROM TO VALUE\n"
     "       orvanta-convert [OPTIONS] Temperature F2C|C2F VALUE\n"
-    "       orvanta-convert [OPTIONS] --batch\n"
+    "       orvanta-convert [OPTIONS] --batch [--jobs N]\n"
     "       orvanta-convert --list | -h | --help | -V | --version\n";
 
 constexpr const char* kHelp =
@@ -46,6 +47,8 @@ constexpr const char* kHelp =
     "                               instead of the locale's. Both also take C as the next\n"
     "                               argument (--group-separator ''). Neither may be a digit,\n"
     "                               +, -, e, E or a control character, nor the other one\n"
+    "      --jobs=N                 with --batch, answer on N threads, from 1 (the default)\n"
+    "                               to 64, or 0 for one per core; also --jobs N\n"
     "      --list                   list the categories with their units and indices, and\n"
     "                               the temperature directions\n"
     "  -h, --help                   show this help\n"
@@ -77,7 +80,9 @@ constexpr const char* kHelp =
     "\n"
     "  Answers are written in large blocks and flushed whenever more input has to be\n"
     "  waited for, so a program that writes one request and then reads its answer is\n"
-    "  served at once.\n"
+    "  served at once. With --jobs, blocks of requests are answered on several threads\n"
+    "  and the answers written in the order of the requests: the output and the exit\n"
+    "  status are those of one thread.\n"
     "\n"
     "Examples:\n"
     "  orvanta-convert Weights \"Pounds (avoirdupois)\" Kilograms 1\n"
@@ -85,6 +90,7 @@ constexpr const char* kHelp =
     "  orvanta-convert Temperature F2C 212\n"
     "  orvanta-convert --decimal-separator , --group-separator '' Weights Grams Kilograms 1,5\n"
     "  printf 'Weights\\tGrams\\tKilograms\\t250\\n' | orvanta-convert --batch\n"
+    "  orvanta-convert --batch --jobs 0 < requests.tsv > answers.txt\n"
     "\n"
     "Exit status: 0 answered (or no target), 1 the value is not a number, 2 a usage error,\n"
     "unknown name or (in batch mode) a bad line, 3 another error such as an overflow or\n"
@@ -154,10 +160,12 @@ int AnswerArguments(const std::vector<std::string_view>& args,
 }
 
 // Answers the requests on standard input (--batch); returns the exit status.
-int AnswerStandardInput(const engine::Separators& separators) {
+int AnswerStandardInput(const engine::Separators& separators, int jobs) {
   convert::BatchCounts counts;
-  switch (
-      convert::RunBatch(convert::kStandardInput, convert::kStandardOutput, separators, counts)) {
+  convert::BatchOptions options;
+  options.Jobs = jobs;
+  switch (convert::RunBatch(convert::kStandardInput, convert::kStandardOutput, separators, counts,
+                            options)) {
     case convert::BatchEnd::InputDone: return counts.Bad == 0 ? kExitOk : kExitUsage;
     case convert::BatchEnd::ReadFailed:
       std::fprintf(stderr, "orvanta-convert: cannot read standard input: %s\n",
@@ -172,12 +180,19 @@ int AnswerStandardInput(const engine::Separators& separators) {
 }
 
 // Codes of the options without a short form, above every character.
-enum LongOption : int { kBatchOption = 256, kListOption, kDecimalOption, kGroupOption };
+enum LongOption : int {
+  kBatchOption = 256,
+  kListOption,
+  kDecimalOption,
+  kGroupOption,
+  kJobsOption
+};
 
 constexpr option kOptions[] = {
     {"batch", no_argument, nullptr, kBatchOption},
     {"decimal-separator", required_argument, nullptr, kDecimalOption},
     {"group-separator", required_argument, nullptr, kGroupOption},
+    {"jobs", required_argument, nullptr, kJobsOption},
     {"list", no_argument, nullptr, kListOption},
     {"help", no_argument, nullptr, 'h'},
     {"version", no_argument, nullptr, 'V'},
@@ -203,11 +218,25 @@ std::string OptionProblem(const std::vector<char*>& args) {
   return "invalid option -- '" + std::string(1, static_cast<char>(optopt)) + "'";
 }
 
+// The thread count --jobs gives: 1 to kMaxBatchJobs, or 0 for one per core (as many as the
+// bound allows); -1 for anything else.
+int ParseJobs(std::string_view text) {
+  if (text.empty() || text.find_first_not_of("0123456789") != std::string_view::npos) return -1;
+  int jobs = 0;
+  for (const char digit : text) {
+    jobs = jobs * 10 + (digit - '0');
+    if (jobs > convert::kMaxBatchJobs) return -1;
+  }
+  return jobs == 0 ? std::min(convert::UsableCores(), convert::kMaxBatchJobs) : jobs;
+}
+
 int Run(std::vector<std::string> arguments) {
   engine::InitArithmetic();
   engine::Separators separators = engine::ReadSystemSeparators();
   convert::SeparatorOrigin origin;
   bool batch = false;
+  int jobs = 1;
+  bool jobsGiven = false;
   // Our own messages name the program so whatever the path it was started by.
   if (!arguments.empty()) arguments[0] = "orvanta-convert";
   std::vector<char*> args;
@@ -234,6 +263,15 @@ int Run(std::vector<std::string> arguments) {
         separators.Group = optarg;
         origin.GroupGiven = true;
         break;
+      case kJobsOption:
+        jobs = ParseJobs(optarg);
+        if (jobs < 0) {
+          return UsageError("--jobs takes a number of threads from 1 to " +
+                            std::to_string(convert::kMaxBatchJobs) + ", or 0 for one per core: '" +
+                            optarg + "'");
+        }
+        jobsGiven = true;
+        break;
       default: return UsageError(OptionProblem(args));
     }
   }
@@ -244,8 +282,9 @@ int Run(std::vector<std::string> arguments) {
   const std::vector<std::string_view> positional(args.begin() + optind, args.begin() + argc);
   if (batch) {
     if (!positional.empty()) return UsageError("--batch takes its requests from standard input");
-    return AnswerStandardInput(separators);
+    return AnswerStandardInput(separators, jobs);
   }
+  if (jobsGiven) return UsageError("--jobs goes with --batch");
   if (positional.empty()) return UsageError("no request given");
   return AnswerArguments(positional, separators);
 }

@@ -1,5 +1,6 @@
 // orvanta-convert's request lines: the markers, malformed lines, names and indices, and the
-// streaming loop over a pipe and a file, with LF and CR LF line ends and over-long lines.
+// streaming loop over a pipe and a file, with LF and CR LF line ends, over-long lines, on one
+// thread and on several.
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -100,8 +101,18 @@ INSTANTIATE_TEST_SUITE_P(
                  false}),
     [](const auto& row) { return std::string(row.param.name); });
 
+// The thread counts every stream test runs with: the calling thread alone, and several.
+constexpr int kJobs[] = {1, 4};
+
+BatchOptions WithJobs(int jobs) {
+  BatchOptions options;
+  options.Jobs = jobs;
+  return options;
+}
+
 // Feeds the input through a pipe in pieces, as a slow producer would, and collects the output.
-std::string RunOverPipe(const std::string& input, std::size_t piece, BatchCounts& counts) {
+std::string RunOverPipe(const std::string& input, std::size_t piece, BatchCounts& counts,
+                        const BatchOptions& options) {
   int in[2], out[2];
   EXPECT_EQ(OpenPipe(in), 0);
   EXPECT_EQ(OpenPipe(out), 0);
@@ -117,7 +128,7 @@ std::string RunOverPipe(const std::string& input, std::size_t piece, BatchCounts
     char buffer[4096];
     for (long long n; (n = ReadSome(out[0], buffer, sizeof buffer)) > 0;) result.append(buffer, n);
   });
-  EXPECT_EQ(RunBatch(in[0], out[1], kPointComma, counts), BatchEnd::InputDone);
+  EXPECT_EQ(RunBatch(in[0], out[1], kPointComma, counts, options), BatchEnd::InputDone);
   CloseDescriptor(out[1]);
   writer.join();
   reader.join();
@@ -157,11 +168,14 @@ TEST(BatchStream, OneAnswerPerLineWhateverTheChunking) {
       "!bad expected CATEGORY<TAB>SOURCE<TAB>TARGET<TAB>VALUE or "
       "Temperature<TAB>F2C|C2F<TAB>VALUE\n"
       "212.0\u00BA F = 100.0\u00BA C\n!none\n";
-  for (std::size_t piece : {std::size_t{1}, std::size_t{7}, input.size()}) {
-    BatchCounts counts;
-    EXPECT_EQ(RunOverPipe(input, piece, counts), expected) << "pieces of " << piece;
-    EXPECT_EQ(counts.Lines, 4);
-    EXPECT_EQ(counts.Bad, 1);
+  for (const int jobs : kJobs) {
+    for (std::size_t piece : {std::size_t{1}, std::size_t{7}, input.size()}) {
+      BatchCounts counts;
+      EXPECT_EQ(RunOverPipe(input, piece, counts, WithJobs(jobs)), expected)
+          << "pieces of " << piece << ", jobs " << jobs;
+      EXPECT_EQ(counts.Lines, 4);
+      EXPECT_EQ(counts.Bad, 1);
+    }
   }
 }
 
@@ -184,11 +198,14 @@ TEST(BatchStream, CarriageReturnOnlyBeforeLineFeedEndsTheLine) {
       "!entry\n!entry\n"
       "250.00000000000 Grams = 0.25000000000 Kilograms\n"
       "!entry\n";
-  for (std::size_t piece : {std::size_t{1}, std::size_t{2}, std::size_t{5}, input.size()}) {
-    BatchCounts counts;
-    EXPECT_EQ(RunOverPipe(input, piece, counts), expected) << "pieces of " << piece;
-    EXPECT_EQ(counts.Lines, 7);
-    EXPECT_EQ(counts.Bad, 1);
+  for (const int jobs : kJobs) {
+    for (std::size_t piece : {std::size_t{1}, std::size_t{2}, std::size_t{5}, input.size()}) {
+      BatchCounts counts;
+      EXPECT_EQ(RunOverPipe(input, piece, counts, WithJobs(jobs)), expected)
+          << "pieces of " << piece << ", jobs " << jobs;
+      EXPECT_EQ(counts.Lines, 7);
+      EXPECT_EQ(counts.Bad, 1);
+    }
   }
 }
 
@@ -230,7 +247,7 @@ const std::vector<Stretch> kStretches = {
     {std::string(kTestMaxLine * 2, '\r') + "\r\n", std::nullopt},
 };
 
-TEST(BatchStream, SameAnswersWhereverTheBlocksEnd) {
+TEST(BatchStream, SameAnswersWhereverTheBlocksEndAndOnAnyNumberOfThreads) {
   std::string body;
   std::string bodyAnswers;
   long long bodyBad = 0;
@@ -239,7 +256,7 @@ TEST(BatchStream, SameAnswersWhereverTheBlocksEnd) {
     if (!stretch.line || !AnswerBatchLine(*stretch.line, kPointComma, bodyAnswers)) ++bodyBad;
     if (!stretch.line) bodyAnswers += kOverLong;
   }
-  // A few rounds of them, then each way the input can end.
+  // Enough of them for every thread to get blocks, then each way the input can end.
   constexpr int kRounds = 4;
   const std::vector<Stretch> lastLines = {
       {"", std::nullopt},
@@ -265,15 +282,17 @@ TEST(BatchStream, SameAnswersWhereverTheBlocksEnd) {
       }
       if (!lastLines[last].line) expected += kOverLong;
     }
-    for (const std::size_t block : {1, 2, 3, 7, 16, 41, 64, 4096}) {
-      BatchOptions options;
-      options.ReadBlock = block;
-      options.MaxLine = kTestMaxLine;
-      BatchCounts counts;
-      EXPECT_EQ(RunOverFile(input, counts, options), expected)
-          << "last line " << last << ", blocks of " << block;
-      EXPECT_EQ(counts.Lines, want.Lines);
-      EXPECT_EQ(counts.Bad, want.Bad);
+    for (const int jobs : {1, 2, 5}) {
+      for (const std::size_t block : {1, 2, 3, 7, 16, 41, 64, 4096}) {
+        BatchOptions options = WithJobs(jobs);
+        options.ReadBlock = block;
+        options.MaxLine = kTestMaxLine;
+        BatchCounts counts;
+        EXPECT_EQ(RunOverFile(input, counts, options), expected)
+            << "last line " << last << ", jobs " << jobs << ", blocks of " << block;
+        EXPECT_EQ(counts.Lines, want.Lines);
+        EXPECT_EQ(counts.Bad, want.Bad);
+      }
     }
   }
 }
@@ -293,47 +312,65 @@ TEST(BatchStream, LinesAboveTheLimitAreAnsweredBadAndSkipped) {
                             "Temperature\tF2C\t212\n" + std::string(3 * kMaxRequestLine, ' ');
   const std::string expected =
       grams + overLong + overLong + "212.0\u00BA F = 100.0\u00BA C\n" + overLong;
-  BatchCounts counts;
-  EXPECT_EQ(RunOverPipe(input, 1 << 16, counts), expected);
-  EXPECT_EQ(counts.Lines, 5);
-  EXPECT_EQ(counts.Bad, 3);
+  for (const int jobs : kJobs) {
+    BatchCounts counts;
+    EXPECT_EQ(RunOverPipe(input, 1 << 16, counts, WithJobs(jobs)), expected) << "jobs " << jobs;
+    EXPECT_EQ(counts.Lines, 5);
+    EXPECT_EQ(counts.Bad, 3);
+  }
 }
 
 TEST(BatchStream, ReportsWhichSideFailed) {
-  int in[2], out[2];
-  ASSERT_EQ(OpenPipe(in), 0);
-  ASSERT_EQ(OpenPipe(out), 0);
-  const std::string request = "Temperature\tC2F\t100\n";
-  ASSERT_EQ(WriteSome(in[1], request.data(), request.size()),
-            static_cast<long long>(request.size()));
-  CloseDescriptor(in[1]);
-  BatchCounts counts;
-  // The output descriptor is the read end of a pipe, which cannot be written.
-  EXPECT_EQ(RunBatch(in[0], out[0], kPointComma, counts), BatchEnd::WriteFailed);
-  // And the input descriptor is the write end of one, which cannot be read.
-  EXPECT_EQ(RunBatch(out[1], out[1], kPointComma, counts), BatchEnd::ReadFailed);
-  for (int fd : {in[0], out[0], out[1]}) CloseDescriptor(fd);
+  for (const int jobs : kJobs) {
+    int in[2], out[2];
+    ASSERT_EQ(OpenPipe(in), 0);
+    ASSERT_EQ(OpenPipe(out), 0);
+    const std::string request = "Temperature\tC2F\t100\n";
+    ASSERT_EQ(WriteSome(in[1], request.data(), request.size()),
+              static_cast<long long>(request.size()));
+    CloseDescriptor(in[1]);
+    BatchCounts counts;
+    // The output descriptor is the read end of a pipe, which cannot be written.
+    EXPECT_EQ(RunBatch(in[0], out[0], kPointComma, counts, WithJobs(jobs)), BatchEnd::WriteFailed)
+        << "jobs " << jobs;
+    // And the input descriptor is the write end of one, which cannot be read.
+    EXPECT_EQ(RunBatch(out[1], out[1], kPointComma, counts, WithJobs(jobs)), BatchEnd::ReadFailed)
+        << "jobs " << jobs;
+    for (int fd : {in[0], out[0], out[1]}) CloseDescriptor(fd);
+  }
 }
 
 // Output to a pipe that its reader has closed fails as a broken pipe on every system, Windows'
-// C runtime included.
+// C runtime included; with several threads too, and while answers are being written in the
+// middle of a block (the small blocks make those writes frequent).
 TEST(BatchStream, OutputPipeWithoutReaderIsABrokenPipe) {
 #if !defined(_WIN32)
   // As a shell's trap '' PIPE would: the write fails instead of ending the test.
   const auto previous = std::signal(SIGPIPE, SIG_IGN);
 #endif
-  int in[2], out[2];
-  ASSERT_EQ(OpenPipe(in), 0);
-  ASSERT_EQ(OpenPipe(out), 0);
-  CloseDescriptor(out[0]);
-  const std::string request = "Temperature\tC2F\t100\n";
-  ASSERT_EQ(WriteSome(in[1], request.data(), request.size()),
-            static_cast<long long>(request.size()));
-  CloseDescriptor(in[1]);
-  BatchCounts counts;
-  EXPECT_EQ(RunBatch(in[0], out[1], kPointComma, counts), BatchEnd::WriteFailed);
-  EXPECT_EQ(errno, EPIPE);
-  for (int fd : {in[0], out[1]}) CloseDescriptor(fd);
+  std::string input;
+  for (int i = 0; i < 20000; ++i)
+    input += "Weights\tGrams\tKilograms\t250\nDry Volume\tGrams\t0\t1\n";
+  std::FILE* file = std::tmpfile();
+  ASSERT_NE(file, nullptr);
+  ASSERT_EQ(std::fwrite(input.data(), 1, input.size(), file), input.size());
+  ASSERT_EQ(std::fflush(file), 0);
+  for (const int jobs : kJobs) {
+    for (const std::size_t block : {std::size_t{64}, kBatchReadBlock}) {
+      std::rewind(file);
+      int out[2];
+      ASSERT_EQ(OpenPipe(out), 0);
+      CloseDescriptor(out[0]);
+      BatchOptions options = WithJobs(jobs);
+      options.ReadBlock = block;
+      BatchCounts counts;
+      EXPECT_EQ(RunBatch(fileno(file), out[1], kPointComma, counts, options),
+                BatchEnd::WriteFailed);
+      EXPECT_EQ(errno, EPIPE) << "jobs " << jobs << ", blocks of " << block;
+      CloseDescriptor(out[1]);
+    }
+  }
+  std::fclose(file);
 #if !defined(_WIN32)
   std::signal(SIGPIPE, previous);
 #endif
@@ -341,22 +378,29 @@ TEST(BatchStream, OutputPipeWithoutReaderIsABrokenPipe) {
 
 TEST(BatchStream, AnswersBeforeTheInputEnds) {
   // A caller that writes one request and waits for its answer must get it without closing
-  // its end first.
-  int in[2], out[2];
-  ASSERT_EQ(OpenPipe(in), 0);
-  ASSERT_EQ(OpenPipe(out), 0);
-  BatchCounts counts;
-  std::thread batch([&] { RunBatch(in[0], out[1], kPointComma, counts); });
-  const std::string request = "Temperature\tC2F\t100\n";
-  ASSERT_EQ(WriteSome(in[1], request.data(), request.size()),
-            static_cast<long long>(request.size()));
-  std::string answer;
-  char c;
-  while (ReadSome(out[0], &c, 1) == 1 && c != '\n') answer += c;
-  EXPECT_EQ(answer, "100.0\u00BA C = 212.0\u00BA F");
-  CloseDescriptor(in[1]);
-  batch.join();
-  for (int fd : {in[0], out[0], out[1]}) CloseDescriptor(fd);
+  // its end first, and then again for the next.
+  for (const int jobs : kJobs) {
+    int in[2], out[2];
+    ASSERT_EQ(OpenPipe(in), 0);
+    ASSERT_EQ(OpenPipe(out), 0);
+    BatchCounts counts;
+    std::thread batch([&] { RunBatch(in[0], out[1], kPointComma, counts, WithJobs(jobs)); });
+    for (const char* value : {"100", "37", "-40"}) {
+      const std::string request = std::string("Temperature\tC2F\t") + value + "\n";
+      ASSERT_EQ(WriteSome(in[1], request.data(), request.size()),
+                static_cast<long long>(request.size()));
+      std::string answer;
+      char c;
+      while (ReadSome(out[0], &c, 1) == 1 && c != '\n') answer += c;
+      std::string expected;
+      AnswerBatchLine(request.substr(0, request.size() - 1), kPointComma, expected);
+      EXPECT_EQ(answer + "\n", expected) << "jobs " << jobs;
+    }
+    CloseDescriptor(in[1]);
+    batch.join();
+    EXPECT_EQ(counts.Lines, 3);
+    for (int fd : {in[0], out[0], out[1]}) CloseDescriptor(fd);
+  }
 }
 
 }  // namespace

@@ -154,36 +154,57 @@ else
 fi
 
 # Batch mode, with LF and CR LF line ends: one CR before each LF belongs to the line end, any
-# other CR to the value, the CR of a last line without LF too.
-input=$'Weights\tGrams\tKilograms\t250\nWeights\tGrams\n'
-check batch 2 "$grams"$'\n'"$bad_line" "" "${sep[@]}" --batch
-input=$'Weights\tGrams\tKilograms\t250\r\nTemperature\tF2C\t212\r\n'
-check batch-crlf 0 "$grams"$'\n212.0º F = 100.0º C' "" "${sep[@]}" --batch
-input=$'Weights\tGrams\tKilograms\t2\r50\r\nWeights\tGrams\tKilograms\t250\r\r\nWeights\tGrams\tKilograms\t250\r'
-check batch-other-cr 0 $'!entry\n!entry\n!entry' "" "${sep[@]}" --batch
-input=$'Weights\tGrams\tKilograms\t250\r\nWeights\tGrams\tKilograms\t250'
-check batch-crlf-last-line-without-end 0 "$grams"$'\n'"$grams" "" "${sep[@]}" --batch
-input=$'\r\n'
-check batch-crlf-empty-line 2 "$bad_line" "" "${sep[@]}" --batch
-# A Ctrl-Z is a byte like any other, never the end of the input (as a Windows text stream has it).
-input=$'Weights\tGrams\tKilograms\t2\x1a50\n\x1a\nWeights\tGrams\tKilograms\t250\n\x1a'
-check batch-ctrl-z 2 $'!entry\n'"$bad_line"$'\n'"$grams"$'\n'"$bad_line" "" "${sep[@]}" --batch
+# other CR to the value, the CR of a last line without LF too. The same on one thread and on
+# several.
+for jobs in 1 4; do
+  input=$'Weights\tGrams\tKilograms\t250\nWeights\tGrams\n'
+  check batch-$jobs 2 "$grams"$'\n'"$bad_line" "" "${sep[@]}" --batch --jobs $jobs
+  input=$'Weights\tGrams\tKilograms\t250\r\nTemperature\tF2C\t212\r\n'
+  check batch-crlf-$jobs 0 "$grams"$'\n212.0º F = 100.0º C' "" "${sep[@]}" --batch --jobs=$jobs
+  input=$'Weights\tGrams\tKilograms\t2\r50\r\nWeights\tGrams\tKilograms\t250\r\r\nWeights\tGrams\tKilograms\t250\r'
+  check batch-other-cr-$jobs 0 $'!entry\n!entry\n!entry' "" "${sep[@]}" --batch --jobs $jobs
+  input=$'Weights\tGrams\tKilograms\t250\r\nWeights\tGrams\tKilograms\t250'
+  check batch-crlf-last-line-without-end-$jobs 0 "$grams"$'\n'"$grams" "" "${sep[@]}" \
+    --batch --jobs $jobs
+  input=$'\r\n'
+  check batch-crlf-empty-line-$jobs 2 "$bad_line" "" "${sep[@]}" --batch --jobs $jobs
+  # A Ctrl-Z is a byte like any other, never the end of the input (as a Windows text stream has it).
+  input=$'Weights\tGrams\tKilograms\t2\x1a50\n\x1a\nWeights\tGrams\tKilograms\t250\n\x1a'
+  check batch-ctrl-z-$jobs 2 $'!entry\n'"$bad_line"$'\n'"$grams"$'\n'"$bad_line" "" "${sep[@]}" \
+    --batch --jobs $jobs
+done
 input=""
+
+# --jobs: 1 to 64 threads, or 0 for one per core, and only with --batch.
+input=$'Weights\tGrams\tKilograms\t250\n'
+for jobs in 0 1 64 007 00064; do
+  check jobs-$jobs 0 "$grams" "" "${sep[@]}" --batch --jobs "$jobs"
+done
+for jobs in 65 1000 -1 +2 1.5 ' 4' '' x; do
+  check "jobs-[$jobs]" 2 "" \
+    "orvanta-convert: --jobs takes a number of threads from 1 to 64, or 0 for one per core: '$jobs'" \
+    --batch --jobs "$jobs"
+done
+input=""
+check jobs-without-batch 2 "" "orvanta-convert: --jobs goes with --batch" --jobs 2 Weights 3 4 1
 
 # A line of more than 1 MiB is answered !bad and read past, however long; so is input that
 # never ends a line. Where the system lets an address space limit be set (not under a
-# sanitizer or Wine, which reserve more than that), the run stays within it.
+# sanitizer or Wine, which reserve more than that), a run on one thread stays within it; more
+# threads reserve stacks and heaps of their own, which the limit would count.
 over_long="!bad line longer than 1048576 bytes"
 limit=""
 # The braces take the shell's own word on a program that a signal ended, too.
 { (ulimit -v 100000 && "$cmd" --version); } >/dev/null 2>&1 && limit="ulimit -v 100000"
-got=$({ head -c 16M /dev/zero; printf '\nTemperature\tF2C\t212\n'; head -c 3M /dev/zero; } |
-      "$cmd" --batch 2>"$work/err"); code=$?
-if [[ $code == 2 && $got == "$over_long"$'\n212.0º F = 100.0º C\n'"$over_long" && ! -s $work/err ]]; then
-  pass
-else
-  fail "over-long lines: exit $code, [${got:0:200}] $(cat "$work/err")"
-fi
+for jobs in 1 4; do
+  got=$({ head -c 16M /dev/zero; printf '\nTemperature\tF2C\t212\n'; head -c 3M /dev/zero; } |
+        "$cmd" --batch --jobs $jobs 2>"$work/err"); code=$?
+  if [[ $code == 2 && $got == "$over_long"$'\n212.0º F = 100.0º C\n'"$over_long" && ! -s $work/err ]]; then
+    pass
+  else
+    fail "over-long lines, jobs $jobs: exit $code, [${got:0:200}] $(cat "$work/err")"
+  fi
+done
 if [[ -n $limit ]]; then
   got=$(head -c 512M /dev/zero | ($limit && "$cmd" --batch) 2>"$work/err"); code=$?
   if [[ $code == 2 && $got == "$over_long" ]]; then
@@ -255,6 +276,7 @@ for where in full closed; do
   done
   input=$'Weights\tGrams\tKilograms\t250\n'
   check_write batch "$where" "$err" "${sep[@]}" --batch
+  check_write batch-jobs "$where" "$err" "${sep[@]}" --batch --jobs 4
   input=""
 done
 # A pipe whose reader has gone is a broken pipe, under Wine too. Ignoring SIGPIPE, as a caller
@@ -263,7 +285,7 @@ trap '' PIPE
 exec {gone}> >(:)
 wait $!  # the pipe's only reader has ended
 input=$'Weights\tGrams\tKilograms\t250\n'
-for args in "--batch" "Weights 3 4 1" "--help"; do
+for args in "--batch" "--batch --jobs 4" "Weights 3 4 1" "--help"; do
   # shellcheck disable=SC2086  # the words of the request
   printf '%s' "$input" | "$cmd" "${sep[@]}" $args >&$gone 2>"$work/err"; code=$?
   if [[ $code == 3 && $(cat "$work/err") == "orvanta-convert: cannot write standard output: Broken pipe" ]]; then
@@ -283,12 +305,14 @@ fi
 # Wine reads a directory given as standard input as an invalid argument.
 unreadable="Is a directory"
 $windows && unreadable="Invalid argument"
-"$cmd" --batch < / 2>"$work/err"; code=$?
-if [[ $code == 3 && $(cat "$work/err") == "orvanta-convert: cannot read standard input: $unreadable" ]]; then
-  pass
-else
-  fail "unreadable input: exit $code, $(cat "$work/err")"
-fi
+for jobs in 1 4; do
+  "$cmd" --batch --jobs $jobs < / 2>"$work/err"; code=$?
+  if [[ $code == 3 && $(cat "$work/err") == "orvanta-convert: cannot read standard input: $unreadable" ]]; then
+    pass
+  else
+    fail "unreadable input, jobs $jobs: exit $code, $(cat "$work/err")"
+  fi
+done
 
 echo "$passes passed, $failures failed"
 [[ $failures == 0 ]]

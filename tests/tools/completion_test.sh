@@ -25,7 +25,7 @@ check() {
   fi
 }
 
-check options "--batch|--decimal-separator=|--group-separator=|--list|-h|--help|-V|--version|--" -
+check options "--batch|--decimal-separator=|--group-separator=|--jobs=|--list|-h|--help|-V|--version|--" -
 check long-option "--decimal-separator=" --dec
 check option-value-joined "" --decimal-separator=
 check separated-argument-typed "" --decimal-separator ""
@@ -35,6 +35,9 @@ check after-abbreviated-option "Weights" --group , Wei
 check after-help "" -h ""
 check after-version "" -V ""
 check options-after-batch "--group-separator=" --batch --g
+check jobs-argument-typed "" --batch --jobs ""
+check options-after-jobs "--group-separator=" --batch --jobs 4 --g
+check options-after-abbreviated-jobs "--batch" --jo 4 --b
 check nothing-after-batch "" --batch ""
 check negative-index-is-no-option "Kilograms" Weights -1 Kil
 check unit-name-after-double-dash "Pounds (avoirdupois)|Pounds (troy)" -- Weights 3 Pou

@@ -1,11 +1,12 @@
-// The batch loop: requests split into their fields, and the input read, answered and written
-// in blocks.
+// The batch loop: requests split into their fields, and the input answered on the calling
+// thread or, with more than one job, on several.
 #include "orvanta/convert/batch.h"
 
 #include <cerrno>
 #include <vector>
 
 #include "orvanta/convert/batch_blocks.h"
+#include "orvanta/convert/batch_threads.h"
 #include "orvanta/convert/request.h"
 
 namespace orvanta::convert {
@@ -96,6 +97,7 @@ bool AnswerBatchLine(std::string_view line, const engine::Separators& separators
 
 BatchEnd RunBatch(int inputFd, int outputFd, const engine::Separators& separators,
                   BatchCounts& counts, const BatchOptions& options) {
+  if (options.Jobs > 1) return RunBatchOnThreads(inputFd, outputFd, separators, counts, options);
   SerialSink sink(outputFd, separators, options, counts);
   switch (ReadBlocks(inputFd, options, sink)) {
     case ReadEnd::InputDone: return BatchEnd::InputDone;

@@ -1,9 +1,13 @@
 // The system calls behind stream_io.h: POSIX read and write, or the Windows C runtime's _read
-// and _write on its descriptors, with the wide command line for the arguments.
+// and _write on its descriptors, with the wide command line for the arguments; the process's
+// affinity for the cores.
 #include "orvanta/convert/stream_io.h"
 
+#include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <climits>
+#include <thread>
 
 #if defined(_WIN32)
 #include <fcntl.h>
@@ -12,6 +16,7 @@
 // After windows.h, which it needs.
 #include <shellapi.h>
 #else
+#include <sched.h>
 #include <unistd.h>
 #endif
 
@@ -74,6 +79,15 @@ std::vector<std::string> Utf8Arguments(int argc, char** argv) {
   return arguments;
 }
 
+int UsableCores() {
+  DWORD_PTR process = 0;
+  DWORD_PTR system = 0;
+  if (GetProcessAffinityMask(GetCurrentProcess(), &process, &system) && process != 0) {
+    return std::popcount(static_cast<unsigned long long>(process));
+  }
+  return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+}
+
 #else
 
 long long ReadSome(int fd, char* buffer, std::size_t size) {
@@ -91,6 +105,12 @@ int CloseDescriptor(int fd) { return ::close(fd); }
 void UseBinaryStandardStreams() {}
 
 std::vector<std::string> Utf8Arguments(int argc, char** argv) { return {argv, argv + argc}; }
+
+int UsableCores() {
+  cpu_set_t set;
+  if (sched_getaffinity(0, sizeof set, &set) == 0) return CPU_COUNT(&set);
+  return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+}
 
 #endif
 

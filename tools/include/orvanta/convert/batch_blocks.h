@@ -1,4 +1,5 @@
-// The batch input cut into blocks of whole lines, and the answers of one block.
+// The batch input cut into blocks of whole lines, and the answers of one block: the parts that
+// RunBatch shares between answering on the calling thread and answering on several.
 #pragma once
 
 #include <cstddef>

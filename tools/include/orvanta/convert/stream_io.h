@@ -1,6 +1,7 @@
 // The little of the system that orvanta-convert needs beyond standard C++, the same on POSIX
 // systems and on Windows: raw reads and writes on the C runtime's file descriptors and what
-// their errors mean, standard streams that carry bytes as they are, and the arguments in UTF-8.
+// their errors mean, standard streams that carry bytes as they are, the arguments in UTF-8, and
+// the number of cores to answer on.
 #pragma once
 
 #include <cstddef>
@@ -33,5 +34,9 @@ void UseBinaryStandardStreams();
 // converted on Windows, whose argv holds them in the ANSI code page and loses what that
 // cannot show.
 std::vector<std::string> Utf8Arguments(int argc, char** argv);
+
+// The number of cores the process may run on (fewer than the machine's when its affinity says
+// so, as taskset sets it), at least 1.
+int UsableCores();
 
 }  // namespace orvanta::convert
