@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "orvanta/store/reg_document.h"
 #include "store_files.h"
@@ -37,8 +38,8 @@ struct FileRegistry::Transaction {
   bool Commit() {
     if (!Changed) return true;
     if (!Lock.Held() || !Loaded.Document) return false;
-    std::string text = Loaded.ByteOrderMark ? std::string(kByteOrderMark) : std::string();
-    text += Loaded.Document->Text();
+    std::vector<std::string_view> text = Loaded.Document->Pieces();
+    if (Loaded.ByteOrderMark) text.insert(text.begin(), kByteOrderMark);
     if (!ReplaceFile(Target, text, Loaded.State)) return false;
     Loaded.State.Exists = true;
     Changed = false;

@@ -119,14 +119,16 @@ bool MoveAside(const fs::path& file) {
   return false;
 }
 
-bool WriteAll(int fd, std::string_view text) {
-  while (!text.empty()) {
-    const ssize_t n = ::write(fd, text.data(), text.size());
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
+bool WriteAll(int fd, std::span<const std::string_view> pieces) {
+  for (std::string_view text : pieces) {
+    while (!text.empty()) {
+      const ssize_t n = ::write(fd, text.data(), text.size());
+      if (n < 0) {
+        if (errno == EINTR) continue;
+        return false;
+      }
+      text.remove_prefix(static_cast<std::size_t>(n));
     }
-    text.remove_prefix(static_cast<std::size_t>(n));
   }
   return true;
 }
@@ -149,7 +151,8 @@ std::string TemporaryName(const fs::path& file) {
 }
 
 // Writes, gives the owner and mode, and syncs the new file.
-bool FillFile(int fd, std::string_view text, const FileState& state, const Owner& owner) {
+bool FillFile(int fd, std::span<const std::string_view> text, const FileState& state,
+              const Owner& owner) {
   if (!WriteAll(fd, text)) return false;
   // Only root can give a file away; it keeps the file's owner, or gives a new one to the
   // owner of the directory. Anyone else's new file is theirs, as the old one was, and keeps
@@ -271,7 +274,7 @@ Loaded Load(const fs::path& file, bool locked) {
         loaded.Document.emplace();
         break;
       }
-      loaded.Document = RegDocument::Parse(text);
+      loaded.Document = RegDocument::Parse(std::move(text));
       if (!loaded.Document && locked && MoveAside(file)) {
         loaded.Document.emplace();
         loaded.State = {};
@@ -288,7 +291,8 @@ Loaded Load(const fs::path& file, bool locked) {
 // moment between linkat, which cannot replace a name, and the rename that can. Where the file
 // system has no unnamed files, it is named from the start. A name left behind by a killed
 // writer is removed at the next start.
-bool ReplaceFile(const fs::path& file, std::string_view text, const FileState& state) {
+bool ReplaceFile(const fs::path& file, std::span<const std::string_view> text,
+                 const FileState& state) {
   IgnoreFileSizeSignal();
   const fs::path dir = DirectoryOf(file);
   const Owner owner = NewFileOwner(dir);

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <utility>
 
@@ -91,7 +92,9 @@ fs::path ResolveLinks(const fs::path& file);
 // Reads and parses the file. An unparsable file is moved aside when the lock is held, and the
 // store then starts empty; without the lock it is left alone and not to be touched.
 Loaded Load(const fs::path& file, bool locked);
-// Replaces the file with text atomically, keeping its mode and, for root, its owner.
-bool ReplaceFile(const fs::path& file, std::string_view text, const FileState& state);
+// Replaces the file with the text, given in pieces, atomically, keeping its mode and, for
+// root, its owner.
+bool ReplaceFile(const fs::path& file, std::span<const std::string_view> text,
+                 const FileState& state);
 
 }  // namespace orvanta::store::files

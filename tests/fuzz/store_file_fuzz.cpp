@@ -22,7 +22,7 @@ void RequireRoundTrip(const RegDocument& document) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   orvanta::fuzz::Input input(data, size);
   const auto choice = input.Take<std::uint8_t>();
-  auto document = RegDocument::Parse(input.Rest());
+  auto document = RegDocument::Parse(std::string(input.Rest()));
   if (!document) return 0;
   RequireRoundTrip(*document);
 

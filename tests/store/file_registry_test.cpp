@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <initializer_list>
+#include <ostream>
 #include <string>
 
 #include "fixed_lists.h"
@@ -208,19 +210,75 @@ TEST_F(RegistryFile, KeepsContentItDoesNotUse) {
   EXPECT_EQ(ReadFile(File()), expected);
 }
 
-TEST_F(RegistryFile, WritesLineFeedsAfterReadingCarriageReturns) {
-  WriteFile(File(),
-            "REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Orvanta.ini\\Last Used Source and Dest]\r\n"
-            "\"Weights From\"=\"2\"\r\n; note\r\r\n");
-  FixedLists lists(-1);
-  RestoreSelections(registry_, lists.Lists());
-  EXPECT_EQ(lists.Index(0), 2);
-  SaveSelections(registry_, lists.Lists());
-  const std::string text = ReadFile(File());
-  EXPECT_TRUE(ReadRegText(text)) << text;
-  EXPECT_NE(text.find("\"Weights From\"=\"2\"\n"), std::string::npos);
-  EXPECT_NE(text.find("; note\n"), std::string::npos);
+// Every line read keeps its own line end; the lines the program writes take the header line's
+// (the registry editor writes CR LF throughout), and a last line read without one gets it when
+// lines follow.
+struct LineEndCase {
+  const char* name;
+  std::string before;
+  std::string after;  // once the twelve are saved as 5
+  friend void PrintTo(const LineEndCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class LineEnds : public RegistryFile, public ::testing::WithParamInterface<LineEndCase> {};
+
+TEST_P(LineEnds, AreKeptLineByLine) {
+  const LineEndCase& c = GetParam();
+  WriteFile(File(), c.before);
+  FixedLists restored(-1);
+  RestoreSelections(registry_, restored.Lists());
+  SaveSelections(registry_, FixedLists(5).Lists());
+  EXPECT_EQ(ReadFile(File()), c.after);
+  FixedLists again(-1);
+  RestoreSelections(registry_, again.Lists());
+  EXPECT_EQ(again.Indices(), FixedLists(5).Indices());
 }
+
+// The lines, each followed by end.
+std::string Joined(std::initializer_list<std::string> lines, std::string_view end) {
+  std::string text;
+  for (const auto& line : lines) text += line + std::string(end);
+  return text;
+}
+const std::string kOther = "[HKEY_CURRENT_USER\\Software\\Other]";
+const std::string kLevel = "\"Level\"=dword:00000001";
+const std::string kSection = "[HKEY_CURRENT_USER\\Orvanta.ini\\Last Used Source and Dest]";
+// The eleven values after "Weights From", saved as 5.
+std::string SavedAfterFirst(std::string_view end) {
+  std::string text;
+  for (std::size_t i = 1; i < kSelectionCount; ++i) {
+    text += "\"" + std::string(kSelectionValueNames[i]) + "\"=\"5\"" + std::string(end);
+  }
+  return text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, LineEnds,
+    ::testing::Values(
+        LineEndCase{"CarriageReturnLineFeed",
+                    Joined({"REGEDIT4", "", kOther, kLevel, "", kSection, "\"Weights From\"=\"2\"",
+                            "; note", ""},
+                           "\r\n"),
+                    Joined({"REGEDIT4", "", kOther, kLevel, "", kSection, "\"Weights From\"=\"5\""},
+                           "\r\n") +
+                        SavedAfterFirst("\r\n") + Joined({"; note", ""}, "\r\n")},
+        LineEndCase{"AnotherProgramsLineFeedsInACarriageReturnFile",
+                    Joined({"REGEDIT4", ""}, "\r\n") + Joined({kOther, kLevel, ""}, "\n") +
+                        Joined({kSection, "\"Weights From\"=\"2\""}, "\r\n"),
+                    Joined({"REGEDIT4", ""}, "\r\n") + Joined({kOther, kLevel, ""}, "\n") +
+                        Joined({kSection, "\"Weights From\"=\"5\""}, "\r\n") +
+                        SavedAfterFirst("\r\n")},
+        LineEndCase{"CarriageReturnsInALineFeedFile",
+                    Joined({"REGEDIT4", "", kSection}, "\n") + "\"Weights From\"=\"2\"\r\n" +
+                        "; note\r\r\n" + kOther + "\r\n" + kLevel + "\r\n",
+                    Joined({"REGEDIT4", "", kSection, "\"Weights From\"=\"5\""}, "\n") +
+                        SavedAfterFirst("\n") + "; note\r\r\n" + kOther + "\r\n" + kLevel + "\r\n"},
+        LineEndCase{"NoLineEndAtTheEnd", Joined({"REGEDIT4", kOther}, "\r\n") + kLevel,
+                    Joined({"REGEDIT4", kOther, kLevel, "", "[HKEY_CURRENT_USER\\Orvanta.ini]", "",
+                            kSection, "\"Weights From\"=\"5\""},
+                           "\r\n") +
+                        SavedAfterFirst("\r\n") + "\r\n"}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 // Texts that are not the format: each is moved aside unchanged, the start goes on with the
 // first units and no error, and the next save writes a fresh file.
