@@ -122,23 +122,23 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ShapeCase{"OtherProgramsValues",
                   [] {
-                    return Padded("REGEDIT4\n\n", "[HKEY_CURRENT_USER\\Software\\Other\\Key]\n"
-                                                  "\"Value\"=\"some text of another program\"\n"
-                                                  "\"Level\"=dword:0000000a\n\n");
+                    return Padded("REGEDIT4\n\n",
+                                  "[HKEY_CURRENT_USER\\Software\\Other\\Key]\n"
+                                  "\"Value\"=\"some text of another program\"\n"
+                                  "\"Level\"=dword:0000000a\n\n");
                   }},
-        ShapeCase{"KeyLinesOnly",
-                  [] { return Padded("REGEDIT4\n", "[HKEY_CURRENT_USER\\k]\n"); }},
+        ShapeCase{"KeyLinesOnly", [] { return Padded("REGEDIT4\n", "[HKEY_CURRENT_USER\\k]\n"); }},
         ShapeCase{"BlankLines", [] { return Padded("REGEDIT4\n", "\n"); }},
         ShapeCase{"OneLongHexValue",
                   [] {
                     return Padded("REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Other]\n\"Blob\"=hex:",
-                                  "00,01,02,03,04,05,06,07,08,09,0a,0b,0c,0d,0e,0f,\\\n  ",
-                                  "ff\n");
+                                  "00,01,02,03,04,05,06,07,08,09,0a,0b,0c,0d,0e,0f,\\\n  ", "ff\n");
                   }},
         ShapeCase{"CommentsInTheSection",
                   [] { return Padded("REGEDIT4\n\n" + kSection, "; a comment in the section\n"); }},
-        ShapeCase{"LongTextInTheSection",
-                  [] { return Padded("REGEDIT4\n\n" + kSection + "\"Text\"=\"", "text ", "\"\n"); }}),
+        ShapeCase{
+            "LongTextInTheSection",
+            [] { return Padded("REGEDIT4\n\n" + kSection + "\"Text\"=\"", "text ", "\"\n"); }}),
     [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
