@@ -1,6 +1,9 @@
 // Reading and writing the REGEDIT4 text: a header line, key lines "[HKEY_CURRENT_USER\...]",
-// values as "name"="text", "name"=dword:xxxxxxxx, "name"=hex:.. or "name"=hex(N):.., and
-// comments (";...") and blank lines, which are kept where they stand.
+// values as "name"="text", "name"=dword:xxxxxxxx, "name"=hex:.. or "name"=hex(N):.., the
+// deletions an import carries out, of a key and all below it ("[-HKEY_CURRENT_USER\...]") and of
+// a value ("name"=-), and comments (";...") and blank lines, which are kept where they stand.
+// The store reads it as an import would leave the registry: the latest line about a key or a
+// value decides.
 //
 // The text stays as it was read. Parsing checks every line and indexes only where the current
 // user's key lines are; a lookup reads the blocks of its key again, and a change keeps the lines
@@ -76,6 +79,11 @@ Relation Relate(std::string_view text, const std::vector<std::string>& names) {
   return PathEndsAt(text, at) ? Relation::Same : Relation::Descendant;
 }
 
+// A key's deletion takes the keys below it too.
+bool Deletes(Relation relation) {
+  return relation == Relation::Same || relation == Relation::Ancestor;
+}
+
 // The name and the data of a value line; false for a line that is not one.
 bool SplitValueLine(std::string_view line, std::string* name, std::string_view& data) {
   if (line.empty()) return false;
@@ -104,7 +112,8 @@ struct RegDocument::Scan {
     std::size_t Offset = 0;
   };
   bool Found = false;
-  At EntryBegin;  // the entry found, its lines all in one piece
+  bool Deleted = false;  // the entry found is the value's deletion
+  At EntryBegin;         // the entry found, its lines all in one piece
   At EntryEnd;
   std::string Name;  // as the entry writes it, which a change keeps
   RegistryValue Value;
@@ -131,12 +140,14 @@ RegDocument::Scan RegDocument::Scan::Of(const Body& body, std::string_view name)
         continue;
       }
       const bool named = SameName(entryName, name);
+      const bool deletion = data == "-";
       // Read past its continuation lines; the value only for the name looked for.
-      ParseValueData(data, reader, named ? &scan.Value : nullptr);
+      if (!deletion) ParseValueData(data, reader, named ? &scan.Value : nullptr);
       valueSeen = true;
       scan.NewValueAt = {piece, reader.Offset()};
       if (named) {
         scan.Found = true;
+        scan.Deleted = deletion;
         scan.Name = entryName;
         scan.EntryBegin = {piece, begin};
         scan.EntryEnd = scan.NewValueAt;
@@ -229,20 +240,22 @@ std::optional<RegDocument> RegDocument::Parse(std::string text, std::size_t* fai
     const std::string_view line = Trim(reader.Next());
     if (line.empty() || line.front() == ';') continue;
     if (line.front() == '[') {
-      if (line.size() < 3 || line.back() != ']' || line[1] == '-') return fail(lineStart);
-      const std::string_view path = line.substr(1, line.size() - 2);
+      const bool deletion = line.size() > 1 && line[1] == '-';
+      const std::size_t open = deletion ? 2 : 1;
+      if (line.size() < open + 2 || line.back() != ']') return fail(lineStart);
+      const std::string_view path = line.substr(open, line.size() - open - 1);
       if (!IsKeyPath(path)) return fail(lineStart);
       keySeen = true;
       const std::string_view root = path.substr(0, path.find('\\'));
       if (SameName(root, kCurrentUserRoot)) {
         const auto pathAt = static_cast<std::size_t>(root.data() + root.size() - all.data());
-        source->Keys.emplace_back(pathAt, false);
+        source->Keys.emplace_back(pathAt, deletion);
       }
       continue;
     }
     std::string_view data;
     if (!keySeen || !SplitValueLine(line, nullptr, data) ||
-        !ParseValueData(data, reader, nullptr)) {
+        (data != "-" && !ParseValueData(data, reader, nullptr))) {
       return fail(lineStart);
     }
   }
@@ -280,18 +293,21 @@ std::string RegDocument::Text() const {
 }
 
 // Visits the blocks that may bear on the key of names, the latest first, until visit returns
-// false: the keys added, then the source's key lines from the last.
+// false: the keys added, then the source's key lines from the last, deletions among them.
 template <class Visit>
 void RegDocument::Latest(const std::vector<std::string>& names, Visit&& visit) const {
   constexpr std::size_t kBelowRoot = 1 + kCurrentUserRoot.size();
   for (std::size_t i = added_.size(); i-- > 0;) {
     const auto relation = Relate(std::string_view(added_[i].Line).substr(kBelowRoot), names);
-    if (!visit(BlockRef{true, i}, relation)) return;
+    if (!visit(BlockRef{true, i}, false, relation)) return;
   }
   const std::string_view all = source_->Text;
   const auto& keys = source_->Keys;
   for (std::size_t i = keys.size(); i-- > 0;) {
-    if (!visit(BlockRef{false, i}, Relate(all.substr(keys[i].PathAt()), names))) return;
+    const KeyLine key = keys[i];
+    if (!visit(BlockRef{false, i}, key.Deletion(), Relate(all.substr(key.PathAt()), names))) {
+      return;
+    }
   }
 }
 
@@ -342,7 +358,8 @@ bool RegDocument::HasKey(std::string_view path) const {
   if (!names) return false;
   if (names->empty()) return true;  // the root is always there
   bool found = false;
-  Latest(*names, [&](const BlockRef&, Relation relation) {
+  Latest(*names, [&](const BlockRef&, bool deletion, Relation relation) {
+    if (deletion) return !Deletes(relation);
     found = relation == Relation::Same || relation == Relation::Descendant;
     return !found;
   });
@@ -364,11 +381,12 @@ std::optional<RegistryValue> RegDocument::FindValue(std::string_view path,
   // As an import would: a value given twice ends with the later one.
   std::optional<RegistryValue> value;
   Body scratch;
-  Latest(*names, [&](const BlockRef& block, Relation relation) {
+  Latest(*names, [&](const BlockRef& block, bool deletion, Relation relation) {
+    if (deletion) return !Deletes(relation);
     if (relation != Relation::Same) return true;
     Scan scan = Scan::Of(BodyOf(block, scratch), name);
     if (!scan.Found) return true;
-    value = std::move(scan.Value);
+    if (!scan.Deleted) value = std::move(scan.Value);
     return false;
   });
   return value;
@@ -379,13 +397,15 @@ RegDocument::Change RegDocument::SetValue(std::string_view path, std::string_vie
   const auto names = SplitPath(path);
   if (!names || !IsStorableName(name)) return Change::Invalid;
 
-  // The latest block of the key takes a new value; the latest entry of the name is changed.
+  // The latest block of the key since its last deletion takes a new value; the latest entry of
+  // the name is changed, or, when it deletes the value, followed by the value.
   std::optional<BlockRef> target;
   Scan targetScan;
   std::optional<BlockRef> foundIn;
   Scan found;
   Body scratch;
-  Latest(*names, [&](const BlockRef& block, Relation relation) {
+  Latest(*names, [&](const BlockRef& block, bool deletion, Relation relation) {
+    if (deletion) return !Deletes(relation);
     if (relation != Relation::Same) return true;
     Scan scan = Scan::Of(BodyOf(block, scratch), name);
     if (!target) {
@@ -406,6 +426,10 @@ RegDocument::Change RegDocument::SetValue(std::string_view path, std::string_vie
     }
     return text;
   };
+  if (foundIn && found.Deleted) {
+    Scan::Insert(ChangeBody(*foundIn), found.EntryEnd, lines(found.Name));
+    return Change::Changed;
+  }
   if (foundIn) {
     if (found.Value == value) return Change::Unchanged;
     Scan::Replace(ChangeBody(*foundIn), found.EntryBegin, found.EntryEnd, lines(found.Name));

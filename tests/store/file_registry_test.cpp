@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cstdlib>
 #include <initializer_list>
 #include <ostream>
@@ -280,6 +281,83 @@ INSTANTIATE_TEST_SUITE_P(
                         SavedAfterFirst("\r\n") + "\r\n"}),
     [](const auto& row) { return std::string(row.param.name); });
 
+// The deletions an import carries out, of a key with all below it and of a value: the store
+// reads what the import would leave, writes them back as they were, and sets a value whose
+// latest line deletes it in a line after that one.
+struct DeletionCase {
+  const char* name;
+  std::string before;
+  std::array<int, kSelectionCount> restored;
+  std::string after;  // once the twelve are saved as 5
+  friend void PrintTo(const DeletionCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class Deletions : public RegistryFile, public ::testing::WithParamInterface<DeletionCase> {};
+
+TEST_P(Deletions, AreReadAsAnImportLeavesThemAndKept) {
+  const DeletionCase& c = GetParam();
+  WriteFile(File(), c.before);
+  FixedLists restored(-1);
+  RestoreSelections(registry_, restored.Lists());
+  EXPECT_EQ(restored.Indices(), c.restored);
+  EXPECT_TRUE(NamesStartingWith("orvanta.reg.unparsable-").empty()) << "moved aside";
+  SaveSelections(registry_, FixedLists(5).Lists());
+  EXPECT_EQ(ReadFile(File()), c.after);
+  FixedLists again(-1);
+  RestoreSelections(registry_, again.Lists());
+  EXPECT_EQ(again.Indices(), FixedLists(5).Indices());
+}
+
+// The values from "Linear Measure From" on, saved as 5.
+std::string SavedFromThird() {
+  std::string text;
+  for (std::size_t i = 2; i < kSelectionCount; ++i) {
+    text += "\"" + std::string(kSelectionValueNames[i]) + "\"=\"5\"\n";
+  }
+  return text;
+}
+std::array<int, kSelectionCount> FirstTwo(int weightsFrom, int weightsTo) {
+  std::array<int, kSelectionCount> indices{};
+  indices[0] = weightsFrom;
+  indices[1] = weightsTo;
+  return indices;
+}
+const std::string kSectionLine = "[HKEY_CURRENT_USER\\Orvanta.ini\\Last Used Source and Dest]\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, Deletions,
+    ::testing::Values(
+        DeletionCase{"Values",
+                     "REGEDIT4\n\n[-HKEY_CURRENT_USER\\Software\\Gone]\n\n" + kSectionLine +
+                         "\"Weights From\"=\"3\"\n\"Weights To\"=\"4\"\n\"Old\"=-\n"
+                         "\"Weights To\" = -\n\n[-HKEY_LOCAL_MACHINE\\Software\\Other]\n",
+                     FirstTwo(3, 0),
+                     "REGEDIT4\n\n[-HKEY_CURRENT_USER\\Software\\Gone]\n\n" + kSectionLine +
+                         "\"Weights From\"=\"5\"\n\"Weights To\"=\"4\"\n\"Old\"=-\n"
+                         "\"Weights To\" = -\n\"Weights To\"=\"5\"\n" +
+                         SavedFromThird() + "\n[-HKEY_LOCAL_MACHINE\\Software\\Other]\n"},
+        DeletionCase{"KeyGivenAgain",
+                     "REGEDIT4\n\n" + kSectionLine +
+                         "\"Weights From\"=\"3\"\n\"Weights To\"=\"4\"\n\n"
+                         "[-HKEY_CURRENT_USER\\Orvanta.ini]\n\n" +
+                         kSectionLine + "\"Weights To\"=\"6\"\n",
+                     FirstTwo(0, 6),
+                     "REGEDIT4\n\n" + kSectionLine +
+                         "\"Weights From\"=\"3\"\n\"Weights To\"=\"4\"\n\n"
+                         "[-HKEY_CURRENT_USER\\Orvanta.ini]\n\n" +
+                         kSectionLine + "\"Weights To\"=\"5\"\n\"Weights From\"=\"5\"\n" +
+                         SavedFromThird()},
+        DeletionCase{"KeyDeletedAtTheEnd",
+                     "REGEDIT4\n\n" + kSectionLine +
+                         "\"Weights From\"=\"3\"\n\n[-HKEY_CURRENT_USER\\Orvanta.ini]\n",
+                     FirstTwo(0, 0),
+                     "REGEDIT4\n\n" + kSectionLine +
+                         "\"Weights From\"=\"3\"\n\n[-HKEY_CURRENT_USER\\Orvanta.ini]\n\n"
+                         "[HKEY_CURRENT_USER\\Orvanta.ini]\n\n" +
+                         kSectionLine + "\"Weights From\"=\"5\"\n\"Weights To\"=\"5\"\n" +
+                         SavedFromThird() + "\n"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
 // Texts that are not the format: each is moved aside unchanged, the start goes on with the
 // first units and no error, and the next save writes a fresh file.
 struct UnparsableCase {
@@ -329,8 +407,9 @@ INSTANTIATE_TEST_SUITE_P(
         UnparsableCase{"TrailingComma", kHead + "\"Weights From\"=hex:41,\n"},
         UnparsableCase{"ContinuationAtEnd", kHead + "\"Weights From\"=hex:41,\\\n"},
         UnparsableCase{"BadType", kHead + "\"Weights From\"=hex(z):41\n"},
-        UnparsableCase{"DeletedValue", kHead + "\"Weights From\"=-\n"},
-        UnparsableCase{"DeletedKey", "REGEDIT4\n\n[-HKEY_CURRENT_USER\\Orvanta.ini]\n"},
+        UnparsableCase{"DeletionWithText", kHead + "\"Weights From\"=-1\n"},
+        UnparsableCase{"DeletionOfNoKey", "REGEDIT4\n\n[-]\n"},
+        UnparsableCase{"DeletionOfAnEmptyKeyName", "REGEDIT4\n\n[-HKEY_CURRENT_USER\\]\n"},
         UnparsableCase{"EmptyKeyName", "REGEDIT4\n\n[HKEY_CURRENT_USER\\\\Orvanta.ini]\n"},
         UnparsableCase{"UnclosedKey", "REGEDIT4\n\n[HKEY_CURRENT_USER\\Orvanta.ini\n"},
         UnparsableCase{"ZeroByte", kHead + std::string("\"Weights From\"=\"1\0\"\n", 20)},

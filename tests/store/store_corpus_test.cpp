@@ -137,6 +137,8 @@ const std::vector<StoreCase> kCases = {
     Restored("value-twice-differing-case", ValidExcept({{0, 6}})),
     Restored("string-after-dword-same-name", ValidExcept({{0, 6}})),
     Restored("values-in-other-keys", All(0)),
+    // What an import deletes is gone, and the rest is read.
+    Restored("deletion-lines", ValidExcept({{1, 0}})),
     Made(Restored("long-comment-line", kValid), LongCommentLine),
     Made(Restored("long-text-of-zeros", ValidExcept({{0, 6}})), LongTextOfZeros),
     Made(Restored("long-number", ValidExcept({{0, 0}})), LongNumber),
