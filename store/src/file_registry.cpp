@@ -29,10 +29,17 @@ namespace fs = std::filesystem;
 // One transaction's view of the store: the lock, held from the read to the end, and the file as
 // read, changed in memory.
 struct FileRegistry::Transaction {
-  explicit Transaction(const fs::path& path)
+  Transaction(const fs::path& path, const StoreNotice& notice)
       : Lock(Sibling(path, ".lock")),
         Target(ResolveLinks(path)),
-        Loaded(Load(Target, Lock.Held())) {}
+        Loaded(Load(Target, Lock.Held())) {
+    if (!Loaded.MovedTo.empty() && notice) {
+      notice("the store file '" + Target.string() + "' cannot be read (line " +
+             std::to_string(Loaded.FailedLine) +
+             " is not in the REGEDIT4 format); it was moved to '" + Loaded.MovedTo.string() +
+             "', and the store starts empty");
+    }
+  }
 
   // Writes what changed; true when nothing needed writing.
   bool Commit() {
@@ -52,7 +59,8 @@ struct FileRegistry::Transaction {
   bool Changed = false;
 };
 
-FileRegistry::FileRegistry(fs::path path) : path_(std::move(path)) {
+FileRegistry::FileRegistry(fs::path path, StoreNotice notice)
+    : path_(std::move(path)), notice_(std::move(notice)) {
   if (path_.empty()) return;
   struct stat st {};
   if (::stat(DirectoryOf(path_).c_str(), &st) != 0) return;
@@ -69,7 +77,7 @@ void FileRegistry::BeginTransaction() {
   transaction_.reset();
   // A transaction may write, and its lock file lives in the directory.
   if (!path_.empty()) MakeDirectories(DirectoryOf(path_));
-  transaction_ = std::make_unique<Transaction>(path_);
+  transaction_ = std::make_unique<Transaction>(path_, notice_);
 }
 
 bool FileRegistry::HasPendingChanges() const { return transaction_ && transaction_->Changed; }
@@ -87,7 +95,7 @@ Result FileRegistry::Read(Result none, Function&& read) {
   }
   // Without the lock (a read-only directory with no lock file) the read is still whole, since
   // the file is only ever replaced by rename.
-  const Transaction alone(path_);
+  const Transaction alone(path_, notice_);
   return alone.Loaded.Document ? read(*alone.Loaded.Document) : none;
 }
 
@@ -96,7 +104,7 @@ bool FileRegistry::Change(Function&& change) {
   if (path_.empty()) return false;
   if (!transaction_) {
     if (!MakeDirectories(DirectoryOf(path_))) return false;
-    Transaction alone(path_);
+    Transaction alone(path_, notice_);
     if (!alone.Lock.Held()) return false;
     RemoveStaleTemporaries(alone.Target);
     return ApplyChange(alone, change) && alone.Commit();

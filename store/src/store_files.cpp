@@ -92,31 +92,31 @@ std::string TimeStamp() {
 }
 
 // Renames the file to a name of its own that no earlier file holds: link() refuses a name that
-// exists, so an earlier unparsable file is never overwritten.
-bool MoveAside(const fs::path& file) {
+// exists, so an earlier unparsable file is never overwritten. Empty when it cannot.
+fs::path MoveAside(const fs::path& file) {
   const fs::path base = Sibling(file, ".unparsable-" + TimeStamp());
   for (int n = 1; n <= 1000; ++n) {
     const fs::path aside = n == 1 ? base : Sibling(base, "-" + std::to_string(n));
     if (::link(file.c_str(), aside.c_str()) == 0) {
       if (::unlink(file.c_str()) != 0) {
         ::unlink(aside.c_str());
-        return false;
+        return {};
       }
       SyncDirectory(DirectoryOf(file));
-      return true;
+      return aside;
     }
     if (errno == EEXIST) continue;
     // A file system without hard links: with the lock held, a name found free stays free.
     struct stat st {};
     if ((errno == EPERM || errno == ENOTSUP) && ::lstat(aside.c_str(), &st) != 0 &&
         errno == ENOENT) {
-      if (::rename(file.c_str(), aside.c_str()) != 0) return false;
+      if (::rename(file.c_str(), aside.c_str()) != 0) return {};
       SyncDirectory(DirectoryOf(file));
-      return true;
+      return aside;
     }
-    return false;
+    return {};
   }
-  return false;
+  return {};
 }
 
 bool WriteAll(int fd, std::span<const std::string_view> pieces) {
@@ -274,8 +274,9 @@ Loaded Load(const fs::path& file, bool locked) {
         loaded.Document.emplace();
         break;
       }
-      loaded.Document = RegDocument::Parse(std::move(text));
-      if (!loaded.Document && locked && MoveAside(file)) {
+      loaded.Document = RegDocument::Parse(std::move(text), &loaded.FailedLine);
+      if (!loaded.Document && locked) loaded.MovedTo = MoveAside(file);
+      if (!loaded.MovedTo.empty()) {
         loaded.Document.emplace();
         loaded.State = {};
         loaded.ByteOrderMark = false;

@@ -5,6 +5,7 @@
 #include <sys/types.h>
 #include <unistd.h>
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <span>
@@ -77,6 +78,9 @@ struct Loaded {
   std::optional<detail::RegDocument> Document;  // nothing: the file is there but not to be touched
   FileState State;
   bool ByteOrderMark = false;  // written back as it was read
+  // Where an unparsable file was moved, and its first line that is not the format.
+  fs::path MovedTo;
+  std::size_t FailedLine = 0;
 };
 
 fs::path Sibling(const fs::path& file, std::string_view suffix);

@@ -43,7 +43,9 @@ protected:
   }
 
   TempDir dir_;
-  FileRegistry registry_{File()};
+  std::vector<std::string> notices_;
+  FileRegistry registry_{File(),
+                         [this](const std::string& sentence) { notices_.push_back(sentence); }};
 };
 
 TEST_F(RegistryFile, WritesTheExportFormat) {
@@ -358,10 +360,12 @@ INSTANTIATE_TEST_SUITE_P(
                          SavedFromThird() + "\n"}),
     [](const auto& row) { return std::string(row.param.name); });
 
-// Texts that are not the format: each is moved aside unchanged, the start goes on with the
-// first units and no error, and the next save writes a fresh file.
+// Texts that are not the format: each is moved aside unchanged, with a notice that names the
+// file, the line and where it went; the start goes on with the first units and no error, and
+// the next save writes a fresh file.
 struct UnparsableCase {
   const char* name;
+  std::size_t line;  // the first that is not the format
   std::string text;
 };
 
@@ -377,6 +381,12 @@ TEST_P(Unparsable, IsMovedAsideAndReplacedByAFreshFile) {
   const auto aside = NamesStartingWith("orvanta.reg.unparsable-");
   ASSERT_EQ(aside.size(), 1u);
   EXPECT_EQ(ReadFile(dir_ / aside[0]), text);
+  EXPECT_EQ(
+      notices_,
+      (std::vector<std::string>{"the store file '" + File().string() + "' cannot be read (line " +
+                                std::to_string(GetParam().line) +
+                                " is not in the REGEDIT4 format); it was moved to '" +
+                                (dir_ / aside[0]).string() + "', and the store starts empty"}));
 
   FixedLists chosen(5);
   SaveSelections(registry_, chosen.Lists());
@@ -393,28 +403,29 @@ const std::string kHead =
 INSTANTIATE_TEST_SUITE_P(
     Texts, Unparsable,
     ::testing::Values(
-        UnparsableCase{"OtherHeader", "REGEDIT5\n"},
-        UnparsableCase{"UnicodeExportHeader", "Windows Registry Editor Version 5.00\n\n"},
-        UnparsableCase{"NoHeader", "[HKEY_CURRENT_USER\\Orvanta.ini]\n"},
-        UnparsableCase{"ValueBeforeAnyKey", "REGEDIT4\n\"Weights From\"=\"1\"\n"},
-        UnparsableCase{"Garbage", kHead + "Weights From=1\n"},
-        UnparsableCase{"UnknownEscape", kHead + "\"Weights From\"=\"\\n\"\n"},
-        UnparsableCase{"OpenQuote", kHead + "\"Weights From\"=\"1\n"},
-        UnparsableCase{"TextAfterString", kHead + "\"Weights From\"=\"1\" x\n"},
-        UnparsableCase{"LongDWord", kHead + "\"Weights From\"=dword:123456789\n"},
-        UnparsableCase{"BadDWord", kHead + "\"Weights From\"=dword:xyz\n"},
-        UnparsableCase{"BadHexByte", kHead + "\"Weights From\"=hex:1g\n"},
-        UnparsableCase{"TrailingComma", kHead + "\"Weights From\"=hex:41,\n"},
-        UnparsableCase{"ContinuationAtEnd", kHead + "\"Weights From\"=hex:41,\\\n"},
-        UnparsableCase{"BadType", kHead + "\"Weights From\"=hex(z):41\n"},
-        UnparsableCase{"DeletionWithText", kHead + "\"Weights From\"=-1\n"},
-        UnparsableCase{"DeletionOfNoKey", "REGEDIT4\n\n[-]\n"},
-        UnparsableCase{"DeletionOfAnEmptyKeyName", "REGEDIT4\n\n[-HKEY_CURRENT_USER\\]\n"},
-        UnparsableCase{"EmptyKeyName", "REGEDIT4\n\n[HKEY_CURRENT_USER\\\\Orvanta.ini]\n"},
-        UnparsableCase{"UnclosedKey", "REGEDIT4\n\n[HKEY_CURRENT_USER\\Orvanta.ini\n"},
-        UnparsableCase{"ZeroByte", kHead + std::string("\"Weights From\"=\"1\0\"\n", 20)},
-        UnparsableCase{"CarriageReturnLineEnds", "REGEDIT4\r\r[HKEY_CURRENT_USER\\Orvanta.ini]\r"},
-        UnparsableCase{"CarriageReturnInsideALine", kHead + "; a\rb\n"}),
+        UnparsableCase{"OtherHeader", 1, "REGEDIT5\n"},
+        UnparsableCase{"UnicodeExportHeader", 1, "Windows Registry Editor Version 5.00\n\n"},
+        UnparsableCase{"NoHeader", 1, "[HKEY_CURRENT_USER\\Orvanta.ini]\n"},
+        UnparsableCase{"ValueBeforeAnyKey", 2, "REGEDIT4\n\"Weights From\"=\"1\"\n"},
+        UnparsableCase{"Garbage", 4, kHead + "Weights From=1\n"},
+        UnparsableCase{"UnknownEscape", 4, kHead + "\"Weights From\"=\"\\n\"\n"},
+        UnparsableCase{"OpenQuote", 4, kHead + "\"Weights From\"=\"1\n"},
+        UnparsableCase{"TextAfterString", 4, kHead + "\"Weights From\"=\"1\" x\n"},
+        UnparsableCase{"LongDWord", 4, kHead + "\"Weights From\"=dword:123456789\n"},
+        UnparsableCase{"BadDWord", 4, kHead + "\"Weights From\"=dword:xyz\n"},
+        UnparsableCase{"BadHexByte", 4, kHead + "\"Weights From\"=hex:1g\n"},
+        UnparsableCase{"TrailingComma", 4, kHead + "\"Weights From\"=hex:41,\n"},
+        UnparsableCase{"ContinuationAtEnd", 4, kHead + "\"Weights From\"=hex:41,\\\n"},
+        UnparsableCase{"BadType", 4, kHead + "\"Weights From\"=hex(z):41\n"},
+        UnparsableCase{"DeletionWithText", 4, kHead + "\"Weights From\"=-1\n"},
+        UnparsableCase{"DeletionOfNoKey", 3, "REGEDIT4\n\n[-]\n"},
+        UnparsableCase{"DeletionOfAnEmptyKeyName", 3, "REGEDIT4\n\n[-HKEY_CURRENT_USER\\]\n"},
+        UnparsableCase{"EmptyKeyName", 3, "REGEDIT4\n\n[HKEY_CURRENT_USER\\\\Orvanta.ini]\n"},
+        UnparsableCase{"UnclosedKey", 3, "REGEDIT4\n\n[HKEY_CURRENT_USER\\Orvanta.ini\n"},
+        UnparsableCase{"ZeroByte", 4, kHead + std::string("\"Weights From\"=\"1\0\"\n", 20)},
+        UnparsableCase{"CarriageReturnLineEnds", 1,
+                       "REGEDIT4\r\r[HKEY_CURRENT_USER\\Orvanta.ini]\r"},
+        UnparsableCase{"CarriageReturnInsideALine", 4, kHead + "; a\rb\n"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(RegistryFile, AnEarlierUnparsableFileIsNeverOverwritten) {
@@ -431,6 +442,15 @@ TEST_F(RegistryFile, AnEarlierUnparsableFileIsNeverOverwritten) {
   std::sort(kept.begin(), kept.end());
   std::sort(texts.begin(), texts.end());
   EXPECT_EQ(kept, texts);
+  // Each notice names the file its text went to.
+  ASSERT_EQ(notices_.size(), texts.size());
+  for (const auto& name : NamesStartingWith("orvanta.reg.unparsable-")) {
+    const std::string moved = "moved to '" + (dir_ / name).string() + "'";
+    EXPECT_EQ(std::count_if(notices_.begin(), notices_.end(),
+                            [&](const std::string& n) { return n.find(moved) != n.npos; }),
+              1)
+        << name;
+  }
 }
 
 TEST_F(RegistryFile, AStartRemovesTheTemporaryFilesOfAKilledWriter) {
@@ -477,6 +497,7 @@ TEST_P(UnusualStart, IsReadAndWrittenOver) {
   ASSERT_NO_THROW(RestoreSelections(registry_, restored.Lists()));
   for (std::size_t i = 0; i < kSelectionCount; ++i) EXPECT_EQ(restored.Index(i), c.restored);
   EXPECT_TRUE(NamesStartingWith("orvanta.reg.unparsable-").empty()) << "moved aside";
+  EXPECT_TRUE(notices_.empty()) << notices_[0];
 
   FixedLists chosen(7);
   SaveSelections(registry_, chosen.Lists());

@@ -20,14 +20,14 @@ namespace orvanta::store {
 // a symbolic link, the file it points to is replaced.
 //
 // A file that cannot be parsed is renamed to "<file>.unparsable-YYYYMMDD-HHMMSS" (with "-2",
-// "-3"... when that name is taken) and the store goes on as empty. A file that exists but
-// cannot be read, or cannot be moved aside, is never replaced: reads find nothing and changes
-// fail.
+// "-3"... when that name is taken), the notice names both, and the store goes on as empty. A file
+// that exists but cannot be read, or cannot be moved aside, is never replaced: reads find nothing
+// and changes fail.
 class FileRegistry final : public RegistryBackend {
 public:
   // Works on the file at path; its directory is created at the first change. Removes the
   // temporary files of writers that were killed mid-write.
-  explicit FileRegistry(std::filesystem::path path);
+  explicit FileRegistry(std::filesystem::path path, StoreNotice notice = {});
   FileRegistry(const FileRegistry&) = delete;
   FileRegistry& operator=(const FileRegistry&) = delete;
   ~FileRegistry() override;
@@ -54,6 +54,7 @@ private:
   static bool ApplyChange(Transaction& transaction, Function&& change);
 
   std::filesystem::path path_;
+  StoreNotice notice_;
   std::unique_ptr<Transaction> transaction_;
 };
 
