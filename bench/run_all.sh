@@ -1,37 +1,52 @@
 #!/usr/bin/env bash
-# Runs every benchmark on one build and prints the figures as ratios to their references.
-# Usage: bench/run_all.sh [build folder]   (default: build/default, set up and built first)
+# Runs every benchmark on one build and prints each figure against its floors or references,
+# as medians with their spread.
+# Usage: bench/run_all.sh [-n REQUESTS] [-c CORE] [build folder]
+#   build folder   default build/default, set up and built first; build/portable, when it has
+#                  been built, is measured beside it
+#   -n             requests of the batch timing (default 10,000,000)
+#   -c             the core the engine and batch timings are pinned to (default 1)
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+count=10000000
+core=1
+while getopts n:c: option; do
+  case $option in
+    n) count=$OPTARG ;;
+    c) core=$OPTARG ;;
+    *) sed -n '4,8p' "${BASH_SOURCE[0]}" >&2; exit 2 ;;
+  esac
+done
+shift $((OPTIND - 1))
 build=${1:-$root/build/default}
 if [[ $# -eq 0 ]]; then "$root/scripts/setup" default; fi
+portable=$root/build/portable
+[[ -x $portable/bench/orvanta_engine_bench && $(realpath "$build") != $(realpath "$portable") ]] ||
+  portable=
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 chmod 700 "$XDG_RUNTIME_DIR"
 
-echo "== Engine (Google Benchmark, one core) =="
-json=$(mktemp)
-taskset -c 1 "$build/bench/orvanta_engine_bench" --benchmark_format=json --benchmark_out="$json" \
-  --benchmark_out_format=json >/dev/null
-python3 - "$json" <<'PY'
-import json, sys
-runs = {b["name"]: b["cpu_time"] for b in json.load(open(sys.argv[1]))["benchmarks"]}
-floor = runs["BM_Floor_MultiplyAndTwoPrintf"]
-for name, ns in runs.items():
-    print(f"  {name:32} {ns:8.1f} ns   {ns / floor:5.2f} x floor")
-print(f"  whole report / floor: {runs['BM_BuildConversionReport'] / floor:.2f} (goal: at most 1.0)")
-PY
+echo "== Engine: a mixed stream over every cell against its floors (Google Benchmark, core $core, repetitions interleaved) =="
+json=$(mktemp --suffix=.json)
+load=$(cut -d' ' -f1-3 /proc/loadavg)
+taskset -c "$core" "$build/bench/orvanta_engine_bench" --benchmark_repetitions=10 \
+  --benchmark_min_time=0.2 --benchmark_out="$json" --benchmark_out_format=json >/dev/null 2>&1
+echo "  10 repetitions of each (load average before: $load, after: $(cut -d' ' -f1-3 /proc/loadavg)):"
+python3 "$root/bench/figures.py" --per-second \
+  --ratio BM_MixedRequestStream/BM_MixedRequestStream_HandFloor \
+  --ratio BM_MixedRequestStream/BM_MixedRequestStream_LibcFloor "$json"
 rm -f "$json"
 
-if [[ -x $root/build/portable/bench/orvanta_engine_bench ]]; then
-  echo "== Engine, software extended arithmetic against the x87's (build/ci, build/portable) =="
-  "$root/bench/extended_compare.sh" "$root/build/ci" "$root/build/portable"
+if [[ -n $portable ]]; then
+  echo "== Engine, software extended arithmetic against the x87's ($build, $portable) =="
+  "$root/bench/extended_compare.sh" -c "$core" "$build" "$portable"
 fi
 
 echo "== Selections store: save and restore passes, 12 values and 10 MB (Google Benchmark) =="
 "$build/bench/orvanta_store_bench" 2>/dev/null | grep '^BM_' | sed 's/^/  /'
 
-echo "== orvanta-convert --batch, whole process =="
-"$root/bench/batch_throughput.sh" "$build/tools/orvanta-convert" | sed 's/^/  /'
+echo "== orvanta-convert --batch, whole process, against its floors (core $core) =="
+"$root/bench/batch_throughput.sh" -n "$count" -c "$core" "$build" $portable | sed 's/^/  /'
 
 echo "== Start-up of the window against a minimal Qt program (Xvfb) =="
 sh "$root/bench/startup/startup.sh" "$build" 2>/dev/null | grep -E 'Benchmark|Time \(mean|times faster|MiB|minimal:' | sed 's/^/  /'

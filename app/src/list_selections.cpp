@@ -5,6 +5,10 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdio>
+#include <string>
+
+#include "orvanta/store/reg_ini_file.h"
 
 namespace orvanta::app {
 namespace {
@@ -50,7 +54,16 @@ void RestoreSelections(store::RegistryBackend& registry,
 void SaveSelections(store::RegistryBackend& registry,
                     std::span<QComboBox* const, kSelectionCount> lists) {
   ComboBoxLists adapted(lists);
-  store::SaveSelections(registry, adapted.pointers);
+  try {
+    store::SaveSelections(registry, adapted.pointers);
+  } catch (const store::ERegistryException&) {
+    // The box says what the settings object says; why the store failed goes to standard
+    // error, for the user and for a bug report.
+    if (const std::string cause = registry.FailureCause(); !cause.empty()) {
+      std::fprintf(stderr, "orvanta: %s\n", cause.c_str());
+    }
+    throw;
+  }
 }
 
 }  // namespace orvanta::app

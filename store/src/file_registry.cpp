@@ -29,8 +29,10 @@ namespace fs = std::filesystem;
 // One transaction's view of the store: the lock, held from the read to the end, and the file as
 // read, changed in memory.
 struct FileRegistry::Transaction {
-  Transaction(const fs::path& path, const StoreNotice& notice)
-      : Lock(Sibling(path, ".lock")),
+  // folderFailure: why the file's folder could not be made, if it could not.
+  Transaction(const fs::path& path, std::chrono::milliseconds lockWait, const StoreNotice& notice,
+              const std::string& folderFailure = {})
+      : Lock(Sibling(path, ".lock"), lockWait),
         Target(ResolveLinks(path)),
         Loaded(Load(Target, Lock.Held())) {
     if (!Loaded.MovedTo.empty() && notice) {
@@ -39,15 +41,23 @@ struct FileRegistry::Transaction {
              " is not in the REGEDIT4 format); it was moved to '" + Loaded.MovedTo.string() +
              "', and the store starts empty");
     }
+    if (!Lock.Held()) {
+      Refusal = folderFailure.empty() ? Lock.Failure() : folderFailure;
+    } else if (!Loaded.Document) {
+      Refusal = Loaded.Failure;
+    }
   }
 
-  // Writes what changed; true when nothing needed writing.
-  bool Commit() {
+  // Writes what changed; true when nothing needed writing. Sets failure when it fails.
+  bool Commit(std::string& failure) {
     if (!Changed) return true;
-    if (!Lock.Held() || !Loaded.Document) return false;
+    if (!Refusal.empty()) {
+      failure = Refusal;
+      return false;
+    }
     std::vector<std::string_view> text = Loaded.Document->Pieces();
     if (Loaded.ByteOrderMark) text.insert(text.begin(), kByteOrderMark);
-    if (!ReplaceFile(Target, text, Loaded.State)) return false;
+    if (!ReplaceFile(Target, text, Loaded.State, failure)) return false;
     Loaded.State.Exists = true;
     Changed = false;
     return true;
@@ -56,15 +66,17 @@ struct FileRegistry::Transaction {
   StoreLock Lock;
   fs::path Target;  // the file itself, where a link points
   files::Loaded Loaded;
+  std::string Refusal;  // why no change can be stored, empty when they can
   bool Changed = false;
 };
 
-FileRegistry::FileRegistry(fs::path path, StoreNotice notice)
-    : path_(std::move(path)), notice_(std::move(notice)) {
+FileRegistry::FileRegistry(fs::path path, std::chrono::milliseconds lockWait, StoreNotice notice)
+    : path_(std::move(path)), lockWait_(lockWait), notice_(std::move(notice)) {
   if (path_.empty()) return;
   struct stat st {};
   if (::stat(DirectoryOf(path_).c_str(), &st) != 0) return;
-  const StoreLock lock(Sibling(path_, ".lock"));
+  // Held elsewhere: a writer may be using its temporary file, and the next start clears it.
+  const StoreLock lock(Sibling(path_, ".lock"), std::chrono::milliseconds::zero());
   if (!lock.Held()) return;
   RemoveStaleTemporaries(path_);
   const fs::path target = ResolveLinks(path_);
@@ -73,16 +85,20 @@ FileRegistry::FileRegistry(fs::path path, StoreNotice notice)
 
 FileRegistry::~FileRegistry() = default;
 
-void FileRegistry::BeginTransaction() {
+void FileRegistry::BeginTransaction(StoreWait wait) {
   transaction_.reset();
+  failure_.clear();
   // A transaction may write, and its lock file lives in the directory.
-  if (!path_.empty()) MakeDirectories(DirectoryOf(path_));
-  transaction_ = std::make_unique<Transaction>(path_, notice_);
+  std::string folderFailure;
+  if (!path_.empty()) MakeDirectories(DirectoryOf(path_), folderFailure);
+  transaction_ = std::make_unique<Transaction>(
+      path_, wait == StoreWait::Bounded ? lockWait_ : std::chrono::milliseconds::zero(), notice_,
+      folderFailure);
 }
 
 bool FileRegistry::HasPendingChanges() const { return transaction_ && transaction_->Changed; }
 
-bool FileRegistry::CommitTransaction() { return !transaction_ || transaction_->Commit(); }
+bool FileRegistry::CommitTransaction() { return !transaction_ || transaction_->Commit(failure_); }
 
 void FileRegistry::EndTransaction() { transaction_.reset(); }
 
@@ -93,23 +109,36 @@ Result FileRegistry::Read(Result none, Function&& read) {
     const auto& document = transaction_->Loaded.Document;
     return document ? read(*document) : none;
   }
-  // Without the lock (a read-only directory with no lock file) the read is still whole, since
-  // the file is only ever replaced by rename.
-  const Transaction alone(path_, notice_);
+  // Without the lock (a read-only directory with no lock file, or another process holding it)
+  // the read is still whole, since the file is only ever replaced by rename.
+  const Transaction alone(path_, std::chrono::milliseconds::zero(), notice_);
   return alone.Loaded.Document ? read(*alone.Loaded.Document) : none;
 }
 
 template <class Function>
 bool FileRegistry::Change(Function&& change) {
-  if (path_.empty()) return false;
-  if (!transaction_) {
-    if (!MakeDirectories(DirectoryOf(path_))) return false;
-    Transaction alone(path_, notice_);
-    if (!alone.Lock.Held()) return false;
-    RemoveStaleTemporaries(alone.Target);
-    return ApplyChange(alone, change) && alone.Commit();
+  failure_.clear();
+  if (path_.empty()) {
+    failure_ = "no folder for the settings file: no configuration or home folder is known";
+    return false;
   }
-  return ApplyChange(*transaction_, change);
+  if (!transaction_) {
+    if (!MakeDirectories(DirectoryOf(path_), failure_)) return false;
+    Transaction alone(path_, lockWait_, notice_);
+    if (!alone.Lock.Held()) {
+      failure_ = alone.Refusal;
+      return false;
+    }
+    RemoveStaleTemporaries(alone.Target);
+    if (!ApplyChange(alone, change)) {
+      failure_ = alone.Refusal;
+      return false;
+    }
+    return alone.Commit(failure_);
+  }
+  if (ApplyChange(*transaction_, change)) return true;
+  failure_ = transaction_->Refusal;
+  return false;
 }
 
 template <class Function>

@@ -23,7 +23,8 @@ std::unique_ptr<RegistryBackend> OpenCurrentUserRegistry(
 #ifdef _WIN32
   return std::make_unique<WindowsRegistry>();
 #else
-  return std::make_unique<FileRegistry>(registryFile, std::move(notice));
+  return std::make_unique<FileRegistry>(registryFile, FileRegistry::kDefaultLockWait,
+                                        std::move(notice));
 #endif
 }
 

@@ -9,7 +9,8 @@ namespace orvanta::store {
 
 void RestoreSelections(RegistryBackend& registry,
                        std::span<SelectionList* const, kSelectionCount> lists) {
-  const RegistryTransaction transaction(registry);
+  // The window is shown after this pass, so it never waits for a store another program holds.
+  const RegistryTransaction transaction(registry, StoreWait::None);
   TRegIniFile settings(registry, kSettingsKeyName);
   // The key the construction created on a first start; it reports no error when it cannot be
   // stored, and the reads then find what they would have found without it.

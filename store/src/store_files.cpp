@@ -5,17 +5,23 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/fsuid.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <climits>
+#include <condition_variable>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
+#include <memory>
 #include <mutex>
 #include <random>
 #include <string>
+#include <system_error>
+#include <thread>
 #include <utility>
 
 namespace orvanta::store::files {
@@ -44,6 +50,39 @@ Owner NewFileOwner(const fs::path& dir) {
   return {st.st_uid, st.st_gid};
 }
 
+// Makes the one folder dir, private to its owner. Made by root in another user's folder (a
+// run through sudo with the user's HOME), it is the user's from the start: a folder of root's
+// in their home would keep them, and every other program of theirs, out of it for good. So it
+// is made under the user's and the folder's group's file system ids, which are this thread's
+// own and change nothing else of the process. Where that cannot be done (no right to change
+// the ids, or a folder above closed to the user) root makes it and gives it away at once, or
+// removes it again when that fails.
+bool MakeDirectory(const fs::path& dir) {
+  const Owner owner = NewFileOwner(DirectoryOf(dir));
+  if (!owner.Foreign()) return ::mkdir(dir.c_str(), kNewDirectoryMode) == 0 || errno == EEXIST;
+  const auto rootGid = static_cast<gid_t>(::setfsgid(owner.Gid));
+  const auto rootUid = static_cast<uid_t>(::setfsuid(owner.Uid));
+  bool made = ::mkdir(dir.c_str(), kNewDirectoryMode) == 0;
+  const int error = errno;
+  ::setfsuid(rootUid);
+  ::setfsgid(rootGid);
+  if (!made) {
+    if (error == EEXIST) return true;
+    made = ::mkdir(dir.c_str(), kNewDirectoryMode) == 0;
+    if (!made) return errno == EEXIST;
+  }
+  const Descriptor fd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+  struct stat st {};
+  if (fd.Get() >= 0 && ::fstat(fd.Get(), &st) == 0 &&
+      (st.st_uid == owner.Uid || ::fchown(fd.Get(), owner.Uid, owner.Gid) == 0)) {
+    return true;
+  }
+  const int failed = errno;
+  ::rmdir(dir.c_str());
+  errno = failed;
+  return false;
+}
+
 // A file with no name yet in dir (O_TMPFILE), or -1 where the file system has none.
 int OpenUnnamed(const fs::path& dir) {
   return ::open(dir.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, kNewFileMode);
@@ -56,16 +95,79 @@ bool LinkUnnamed(int fd, const fs::path& name) {
   return ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0;
 }
 
+// Takes the lock on fd if no one holds it; errno is EWOULDBLOCK when someone does.
+bool TryLock(int fd) {
+  while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    if (errno != EINTR) return false;
+  }
+  return true;
+}
+
+// flock cannot be given a time limit, so the wait is a blocking flock in a thread of its own,
+// on a duplicate of fd: the lock belongs to the open file, which the two share. When the time
+// is up first, the thread is left to itself; it takes the lock whenever the holder lets go,
+// and the lock goes with the open file when both descriptors are closed, the thread's at once.
+bool WaitForLock(int fd, std::chrono::milliseconds wait) {
+  struct Outcome {
+    std::mutex Mutex;
+    std::condition_variable Finished;
+    bool Done = false;
+    bool Locked = false;
+  };
+  const int duplicate = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+  if (duplicate < 0) return false;
+  const auto outcome = std::make_shared<Outcome>();
+  try {
+    std::thread([outcome, duplicate] {
+      int result = 0;
+      while ((result = ::flock(duplicate, LOCK_EX)) != 0 && errno == EINTR) {
+      }
+      ::close(duplicate);
+      const std::lock_guard lock(outcome->Mutex);
+      outcome->Done = true;
+      outcome->Locked = result == 0;
+      outcome->Finished.notify_all();
+    }).detach();
+  } catch (const std::system_error&) {
+    ::close(duplicate);
+    return false;
+  }
+  std::unique_lock lock(outcome->Mutex);
+  return outcome->Finished.wait_for(lock, wait, [&] { return outcome->Done; }) && outcome->Locked;
+}
+
+// True when dir is a folder this process may make files in, by its effective user.
+bool CanMakeFilesIn(const fs::path& dir) {
+  struct stat st {};
+  return ::stat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode) &&
+         ::faccessat(AT_FDCWD, dir.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
+}
+
 enum class ReadResult { Missing, Read, Unreadable };
 
-ReadResult ReadWholeFile(const fs::path& file, std::string& text, FileState& state) {
-  const Descriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
-  if (fd.Get() < 0) {
-    return (errno == ENOENT || errno == ENOTDIR) ? ReadResult::Missing : ReadResult::Unreadable;
-  }
+// Only a regular file is read or replaced: a directory, a FIFO, a socket or a device in the
+// file's place is not ours. The name is looked at before the open, so that none of them is
+// opened at all; the open itself never waits (a FIFO would, for a writer), and what it opened
+// is looked at again, since something else may have taken the name in between.
+ReadResult ReadWholeFile(const fs::path& file, std::string& text, FileState& state,
+                         std::string& failure) {
+  const auto unreadable = [&](int error) {
+    failure = error == 0 ? Describe("cannot read", file, "not a regular file")
+                         : Describe("cannot read", file, error);
+    return ReadResult::Unreadable;
+  };
   struct stat st {};
-  // A directory (or anything else) in the file's place is not ours to read or replace.
-  if (::fstat(fd.Get(), &st) != 0 || !S_ISREG(st.st_mode)) return ReadResult::Unreadable;
+  if (::stat(file.c_str(), &st) != 0) {
+    return (errno == ENOENT || errno == ENOTDIR) ? ReadResult::Missing : unreadable(errno);
+  }
+  if (!S_ISREG(st.st_mode)) return unreadable(0);
+  // O_NONBLOCK changes nothing for the reads of a regular file.
+  const Descriptor fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (fd.Get() < 0) {
+    return (errno == ENOENT || errno == ENOTDIR) ? ReadResult::Missing : unreadable(errno);
+  }
+  if (::fstat(fd.Get(), &st) != 0) return unreadable(errno);
+  if (!S_ISREG(st.st_mode)) return unreadable(0);
   state = {static_cast<mode_t>(st.st_mode & 07777), true, st.st_uid, st.st_gid};
   text.clear();
   text.reserve(static_cast<std::size_t>(st.st_size));
@@ -75,7 +177,7 @@ ReadResult ReadWholeFile(const fs::path& file, std::string& text, FileState& sta
     if (n == 0) break;
     if (n < 0) {
       if (errno == EINTR) continue;
-      return ReadResult::Unreadable;
+      return unreadable(errno);
     }
     text.append(buffer, static_cast<std::size_t>(n));
   }
@@ -178,14 +280,37 @@ fs::path DirectoryOf(const fs::path& file) {
   return file.has_parent_path() ? file.parent_path() : fs::path(".");
 }
 
-bool MakeDirectories(const fs::path& dir) {
+std::string Describe(std::string_view action, const fs::path& path, std::string_view reason) {
+  std::string text(action);
+  text += " '";
+  text += path.native();
+  text += "': ";
+  text += reason;
+  return text;
+}
+
+std::string Describe(std::string_view action, const fs::path& path, int error) {
+  return Describe(action, path, std::strerror(error));
+}
+
+bool MakeDirectories(const fs::path& dir, std::string& failure) {
   struct stat st {};
-  if (::stat(dir.c_str(), &st) == 0) return S_ISDIR(st.st_mode);
-  if (errno != ENOENT) return false;
-  if (dir.has_parent_path() && dir.parent_path() != dir && !MakeDirectories(dir.parent_path())) {
+  if (::stat(dir.c_str(), &st) == 0) {
+    if (S_ISDIR(st.st_mode)) return true;
+    failure = Describe("cannot make the folder", dir, ENOTDIR);
     return false;
   }
-  return ::mkdir(dir.c_str(), kNewDirectoryMode) == 0 || errno == EEXIST;
+  if (errno != ENOENT) {
+    failure = Describe("cannot make the folder", dir, errno);
+    return false;
+  }
+  if (dir.has_parent_path() && dir.parent_path() != dir &&
+      !MakeDirectories(dir.parent_path(), failure)) {
+    return false;
+  }
+  if (MakeDirectory(dir)) return true;
+  failure = Describe("cannot make the folder", dir, errno);
+  return false;
 }
 
 void RemoveStaleTemporaries(const fs::path& file) {
@@ -200,16 +325,30 @@ void RemoveStaleTemporaries(const fs::path& file) {
   ::closedir(dir);
 }
 
-StoreLock::StoreLock(const fs::path& lockFile) : fd_(OpenLockFile(lockFile)) {
-  if (fd_.Get() < 0) return;
-  while (::flock(fd_.Get(), LOCK_EX) != 0) {
-    if (errno != EINTR) return;
+StoreLock::StoreLock(const fs::path& lockFile, std::chrono::milliseconds wait)
+    : fd_(OpenLockFile(lockFile)) {
+  if (fd_.Get() < 0) {
+    failure_ = Describe("cannot open", lockFile, errno);
+    return;
   }
-  held_ = true;
+  held_ = TryLock(fd_.Get());
+  if (!held_ && errno != EWOULDBLOCK) {
+    failure_ = Describe("cannot lock", lockFile, errno);
+  } else if (!held_) {
+    held_ = wait.count() > 0 && WaitForLock(fd_.Get(), wait);
+    if (!held_) {
+      failure_ =
+          Describe("cannot lock", lockFile,
+                   "another process holds it (waited " + std::to_string(wait.count()) + " ms)");
+    }
+  }
+  // Not had: a lock the waiting thread takes later goes when it closes its descriptor.
+  if (!held_) fd_.Reset(-1);
 }
 
 int StoreLock::OpenLockFile(const fs::path& lockFile) {
-  constexpr int kFlags = O_NOFOLLOW | O_CLOEXEC;
+  // Whatever is found under the name, opening it does not wait.
+  constexpr int kFlags = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
   int fd = ::open(lockFile.c_str(), O_RDWR | kFlags);
   if (fd >= 0) {
     // One that an earlier run as root left as root's goes back to the directory's owner.
@@ -220,11 +359,13 @@ int StoreLock::OpenLockFile(const fs::path& lockFile) {
     }
     return fd;
   }
+  int makeError = errno;  // what to report when there is no lock file to open either
   if (errno == ENOENT) {
     const Owner owner = NewFileOwner(DirectoryOf(lockFile));
     if (!owner.Foreign()) {
       fd = ::open(lockFile.c_str(), O_RDWR | O_CREAT | kFlags, kNewFileMode);
       if (fd >= 0) return fd;
+      makeError = errno;
     } else {
       const Descriptor unnamed(OpenUnnamed(DirectoryOf(lockFile)));
       if (unnamed.Get() >= 0) {
@@ -235,6 +376,7 @@ int StoreLock::OpenLockFile(const fs::path& lockFile) {
         // No unnamed files here: given away at once, and removed if that fails.
         const Descriptor named(
             ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_EXCL | kFlags, kNewFileMode));
+        if (named.Get() < 0) makeError = errno;
         if (named.Get() >= 0 && ::fchown(named.Get(), owner.Uid, owner.Gid) != 0) {
           ::unlink(lockFile.c_str());
         }
@@ -242,14 +384,21 @@ int StoreLock::OpenLockFile(const fs::path& lockFile) {
     }
   }
   // A lock file another user made read-only still takes a lock when opened for reading.
-  return ::open(lockFile.c_str(), O_RDONLY | kFlags);
+  fd = ::open(lockFile.c_str(), O_RDONLY | kFlags);
+  if (fd < 0 && errno == ENOENT) errno = makeError;
+  return fd;
 }
 
 fs::path ResolveLinks(const fs::path& file) {
   fs::path current = file;
   for (int hops = 0; hops < 40; ++hops) {
     struct stat st {};
-    if (::lstat(current.c_str(), &st) != 0) return hops == 0 ? current : file;
+    if (::lstat(current.c_str(), &st) != 0) {
+      if (hops == 0) return current;
+      // A link to a file not made yet: it is made where the link points when its folder is
+      // there and takes new files, so that the link stays; otherwise the link gives way.
+      return errno == ENOENT && CanMakeFilesIn(DirectoryOf(current)) ? current : file;
+    }
     if (!S_ISLNK(st.st_mode)) return current;
     char target[PATH_MAX];
     const ssize_t n = ::readlink(current.c_str(), target, sizeof target - 1);
@@ -263,7 +412,7 @@ fs::path ResolveLinks(const fs::path& file) {
 Loaded Load(const fs::path& file, bool locked) {
   Loaded loaded;
   std::string text;
-  switch (ReadWholeFile(file, text, loaded.State)) {
+  switch (ReadWholeFile(file, text, loaded.State, loaded.Failure)) {
     case ReadResult::Missing: loaded.Document.emplace(); break;
     case ReadResult::Unreadable: break;
     case ReadResult::Read:
@@ -280,6 +429,9 @@ Loaded Load(const fs::path& file, bool locked) {
         loaded.Document.emplace();
         loaded.State = {};
         loaded.ByteOrderMark = false;
+      } else if (!loaded.Document) {
+        loaded.Failure = locked ? Describe("cannot move aside", file, errno)
+                                : Describe("cannot parse", file, "left as it is without the lock");
       }
       break;
   }
@@ -293,14 +445,19 @@ Loaded Load(const fs::path& file, bool locked) {
 // system has no unnamed files, it is named from the start. A name left behind by a killed
 // writer is removed at the next start.
 bool ReplaceFile(const fs::path& file, std::span<const std::string_view> text,
-                 const FileState& state) {
+                 const FileState& state, std::string& failure) {
   IgnoreFileSizeSignal();
   const fs::path dir = DirectoryOf(file);
   const Owner owner = NewFileOwner(dir);
+  // Records the cause of the failing step, before anything tidied up after it can change errno.
+  const auto failed = [&](std::string_view action, const fs::path& path) {
+    failure = Describe(action, path, errno);
+    return false;
+  };
   std::string name;
   Descriptor fd(OpenUnnamed(dir));
   if (fd.Get() >= 0) {
-    if (!FillFile(fd.Get(), text, state, owner)) return false;
+    if (!FillFile(fd.Get(), text, state, owner)) return failed("cannot write", file);
     bool linked = false;
     for (int attempt = 0; attempt < 100 && !linked; ++attempt) {
       name = TemporaryName(file);
@@ -313,18 +470,22 @@ bool ReplaceFile(const fs::path& file, std::span<const std::string_view> text,
   if (fd.Get() < 0) {
     name = Sibling(file, ".tmp-XXXXXX").string();
     fd.Reset(::mkostemp(name.data(), O_CLOEXEC));
-    if (fd.Get() < 0) return false;
+    if (fd.Get() < 0) return failed("cannot make a new file in", dir);
     if (!FillFile(fd.Get(), text, state, owner)) {
+      failed("cannot write", file);
       ::unlink(name.c_str());
       return false;
     }
   }
-  if (!fd.Close() || ::rename(name.c_str(), file.c_str()) != 0) {
+  // A write error the file system kept for the close is the write's.
+  const bool closed = fd.Close();
+  if (!closed || ::rename(name.c_str(), file.c_str()) != 0) {
+    failed(closed ? "cannot replace" : "cannot write", file);
     ::unlink(name.c_str());
     return false;
   }
   // The rename is in place but may not survive a power cut; say so rather than claim success.
-  return SyncDirectory(dir);
+  return SyncDirectory(dir) || failed("cannot sync the folder", dir);
 }
 
 }  // namespace orvanta::store::files

@@ -5,10 +5,12 @@
 #include <sys/types.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -54,15 +56,18 @@ private:
 // the old file would hold a lock on a file no longer in use.
 class StoreLock {
 public:
-  // Waits for the lock; Held() says whether it was had.
-  explicit StoreLock(const fs::path& lockFile);
+  // Takes the lock, waiting at most wait for another holder to let go (zero: not at all);
+  // Held() says whether it was had, and Failure() why not.
+  StoreLock(const fs::path& lockFile, std::chrono::milliseconds wait);
   bool Held() const { return held_; }
+  const std::string& Failure() const { return failure_; }
 
 private:
   static int OpenLockFile(const fs::path& lockFile);
 
   Descriptor fd_;
   bool held_ = false;
+  std::string failure_;
 };
 
 // The file as it was found, for the new file to take its mode and owner.
@@ -78,27 +83,36 @@ struct Loaded {
   std::optional<detail::RegDocument> Document;  // nothing: the file is there but not to be touched
   FileState State;
   bool ByteOrderMark = false;  // written back as it was read
+  std::string Failure;         // why there is no document
   // Where an unparsable file was moved, and its first line that is not the format.
   fs::path MovedTo;
   std::size_t FailedLine = 0;
 };
 
+// A failure on the file system as one line for standard error: what could not be done, on
+// which path, and why, in the system's words for an errno.
+std::string Describe(std::string_view action, const fs::path& path, std::string_view reason);
+std::string Describe(std::string_view action, const fs::path& path, int error);
+
 fs::path Sibling(const fs::path& file, std::string_view suffix);
 fs::path DirectoryOf(const fs::path& file);
-// Creates the missing directories of path, each private to the user as the XDG rules ask.
-bool MakeDirectories(const fs::path& dir);
+// Creates the missing directories of path, each private to the user as the XDG rules ask;
+// made by root in another user's folder, each belongs to that user. Sets failure when it fails.
+bool MakeDirectories(const fs::path& dir, std::string& failure);
 // Only called with the lock held: no writer can be between naming and renaming its file.
 void RemoveStaleTemporaries(const fs::path& file);
 // The file the path stands for when its last component is a link, or a chain of them: the
-// file is replaced where it is, so that the link survives. A dangling link, a loop or a link
-// that cannot be read stands for itself and is replaced by a regular file.
+// file is replaced where it is, so that the link survives. A link to a file that does not
+// exist stands for that file when its folder exists and takes new files, which makes the file
+// there. Otherwise such a link, a loop or a link that cannot be read stands for itself and is
+// replaced by a regular file.
 fs::path ResolveLinks(const fs::path& file);
 // Reads and parses the file. An unparsable file is moved aside when the lock is held, and the
 // store then starts empty; without the lock it is left alone and not to be touched.
 Loaded Load(const fs::path& file, bool locked);
 // Replaces the file with the text, given in pieces, atomically, keeping its mode and, for
-// root, its owner.
+// root, its owner. Sets failure when it fails.
 bool ReplaceFile(const fs::path& file, std::span<const std::string_view> text,
-                 const FileState& state);
+                 const FileState& state, std::string& failure);
 
 }  // namespace orvanta::store::files

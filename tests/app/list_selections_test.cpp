@@ -1,11 +1,19 @@
 // The restore and save passes on twelve drop-down lists of the main window's sizes, through the
-// app's adapters, over the per-user file in a temporary directory.
+// app's adapters, over the per-user file in a temporary directory; the cause of a failed save
+// on standard error.
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <QComboBox>
 #include <QString>
 
 #include <array>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -249,6 +257,56 @@ TEST_F(SelectionPasses, EachRowGoesToTheStoreInTableOrder) {
     expected.push_back({Call::QueryValue, std::string(kSectionPath), std::string(name)});
   }
   EXPECT_EQ(recording.Calls(), expected);
+}
+
+// What run writes on standard error.
+template <class Function>
+std::string StandardError(Function&& run) {
+  std::fflush(stderr);
+  std::FILE* capture = std::tmpfile();
+  const int saved = ::dup(STDERR_FILENO);
+  ::dup2(::fileno(capture), STDERR_FILENO);
+  run();
+  std::fflush(stderr);
+  ::dup2(saved, STDERR_FILENO);
+  ::close(saved);
+  std::string text;
+  std::rewind(capture);
+  for (int c; (c = std::fgetc(capture)) != EOF;) text += static_cast<char>(c);
+  std::fclose(capture);
+  return text;
+}
+
+// The error box keeps the settings object's words; the store's cause goes to standard error.
+TEST_F(SelectionPasses, AFailedSaveWritesItsCauseOnStandardError) {
+  WindowLists lists;
+  lists.Select(All(1));
+  const auto save = [&](store::RegistryBackend& registry) {
+    return StandardError(
+        [&] { EXPECT_THROW(SaveSelections(registry, lists.Boxes()), ERegistryException); });
+  };
+
+  std::filesystem::create_directory(File());  // a directory in the file's place
+  EXPECT_EQ(save(registry_),
+            "orvanta: cannot read '" + File().string() + "': not a regular file\n");
+  std::filesystem::remove(File());
+
+  {
+    const int held =
+        ::open((File().string() + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    FileRegistry waiting(File(), std::chrono::milliseconds(20));
+    EXPECT_EQ(save(waiting), "orvanta: cannot lock '" + File().string() +
+                                 ".lock': another process holds it (waited 20 ms)\n");
+    ::close(held);
+  }
+
+  // A refusal the store gives no cause for, and a save that succeeds, write nothing.
+  RecordingRegistry refusing(registry_);
+  refusing.Refuse([](const auto& call) { return call.What == Call::SetValue; });
+  EXPECT_EQ(save(refusing), "");
+  FileRegistry registry(File(), std::chrono::minutes(10));
+  EXPECT_EQ(StandardError([&] { SaveSelections(registry, lists.Boxes()); }), "");
 }
 
 }  // namespace

@@ -1,11 +1,17 @@
 // The twelve list positions through the real window: restored by FormCreate, saved by every
-// way of closing, a stored value of the wrong type, and a save that fails and is tried again.
+// way of closing, a stored value of the wrong type, a save that fails and is tried again, and
+// a store whose lock another program holds.
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -123,6 +129,40 @@ private slots:
     QCOMPARE(services_.Errors, QStringList{"Failed to create key Last Used Source and Dest."});
     QVERIFY(window_->isVisible());
     std::filesystem::remove(services_.StorePath());
+    services_.Errors.clear();
+    QVERIFY(CloseBy("button"));
+    QVERIFY(services_.Errors.isEmpty());
+    Reopen();
+    QCOMPARE(Positions(), chosen);
+  }
+
+  // Another program holding the store's lock: the window still opens with what is stored, a
+  // close that cannot have the lock in time shows the error and stays open, and once the lock
+  // is free the close saves.
+  void HeldLockDelaysNothingButTheSave() {
+    const std::array<int, 12> stored = {2, 3, 4, 5, 1, 2, 3, 4, 5, 1, 2, 3};
+    Select(stored);
+    QVERIFY(CloseBy("button"));
+    const std::string lockFile = services_.StorePath().string() + ".lock";
+    const int held = ::open(lockFile.c_str(), O_RDWR | O_CLOEXEC);
+    QVERIFY(held >= 0);
+    QCOMPARE(::flock(held, LOCK_EX), 0);
+
+    Reopen();
+    QVERIFY(services_.Errors.isEmpty());
+    QCOMPARE(Positions(), stored);
+    services_.RegistryFile = std::make_unique<orvanta::store::FileRegistry>(
+        services_.StorePath(), std::chrono::milliseconds(20));
+    const std::array<int, 12> chosen = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+    Select(chosen);
+    window_->close();
+    QCOMPARE(services_.Errors, QStringList{"Failed to set data for 'Weights From'"});
+    QVERIFY(window_->isVisible());
+
+    // The wait given up on takes the lock for a moment when it is let go; the program's own
+    // time covers that.
+    ::close(held);
+    services_.RegistryFile = std::make_unique<orvanta::store::FileRegistry>(services_.StorePath());
     services_.Errors.clear();
     QVERIFY(CloseBy("button"));
     QVERIFY(services_.Errors.isEmpty());

@@ -1,6 +1,7 @@
 // The per-user file on a real file system that refuses: a read-only directory, a directory or
 // an unreadable file where the file should be, a file size limit standing in for a full disk.
-// Each failure gives the settings object's error and leaves what was there as it was.
+// Each failure gives the settings object's error, leaves what was there as it was, and names
+// its cause (the path and the system's message) for standard error.
 //
 // The superuser's permission override would make these pass for the wrong reason, so main()
 // refuses to run them unless permissions are enforced; CTest runs this program through
@@ -44,6 +45,14 @@ std::string StoredText() {
   return text + "\n";
 }
 
+// The cause as the store words it, with "{dir}" in place of the test's folder.
+std::string Cause(const std::filesystem::path& dir, std::string_view text) {
+  std::string cause(text);
+  const std::size_t at = cause.find("{dir}");
+  if (at != std::string::npos) cause.replace(at, 5, dir.string());
+  return cause;
+}
+
 // The message of the save pass's error, or nothing when it succeeded.
 std::optional<std::string> SaveError(RegistryBackend& registry, int index) {
   FixedLists lists(index);
@@ -84,6 +93,7 @@ struct ReadOnlyCase {
   bool lockFile;                    // a lock file made while the directory was writable
   std::array<int, kSelectionCount> restored;
   const char* error;
+  const char* cause;  // "{dir}" for the directory
 };
 
 class ReadOnlyDirectory : public FileFaults, public ::testing::WithParamInterface<ReadOnlyCase> {};
@@ -99,6 +109,7 @@ TEST_P(ReadOnlyDirectory, RefusesTheSaveAndKeepsTheFile) {
   EXPECT_EQ(Restored(registry), c.restored);
   EXPECT_EQ(SaveError(registry, 5), c.error);
   EXPECT_EQ(SaveError(registry, 5), c.error) << "the second close";
+  EXPECT_EQ(registry.FailureCause(), Cause(dir_.Path(), c.cause));
   EXPECT_EQ(dir_.Names(), namesBefore);
   if (c.text) {
     EXPECT_EQ(ReadFile(File()), *c.text);
@@ -123,13 +134,17 @@ TEST_P(ReadOnlyDirectory, ClosesWhenNothingChanged) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ReadOnlyDirectory,
-    ::testing::Values(ReadOnlyCase{"NoFile", std::nullopt, false, All(0), kCreateKeyError},
+    ::testing::Values(ReadOnlyCase{"NoFile", std::nullopt, false, All(0), kCreateKeyError,
+                                   "cannot open '{dir}/orvanta.reg.lock': Permission denied"},
                       ReadOnlyCase{"FileWithoutLockFile", StoredText(), false, All(1),
-                                   kSetDataError},
-                      ReadOnlyCase{"FileWithLockFile", StoredText(), true, All(1), kSetDataError},
+                                   kSetDataError,
+                                   "cannot open '{dir}/orvanta.reg.lock': Permission denied"},
+                      ReadOnlyCase{"FileWithLockFile", StoredText(), true, All(1), kSetDataError,
+                                   "cannot make a new file in '{dir}': Permission denied"},
                       // It cannot be moved aside, so it is neither read nor replaced.
                       ReadOnlyCase{"UnparsableFile", std::string("not a registry file\n"), true,
-                                   All(0), kCreateKeyError}),
+                                   All(0), kCreateKeyError,
+                                   "cannot move aside '{dir}/orvanta.reg': Permission denied"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(FileFaults, DirectoryCannotBeMadeInAReadOnlyOne) {
@@ -137,6 +152,8 @@ TEST_F(FileFaults, DirectoryCannotBeMadeInAReadOnlyOne) {
   FileRegistry registry(dir_ / "config" / "orvanta" / "orvanta.reg");
   EXPECT_EQ(Restored(registry), All(0));
   EXPECT_EQ(SaveError(registry, 5), kCreateKeyError);
+  EXPECT_EQ(registry.FailureCause(),
+            Cause(dir_.Path(), "cannot make the folder '{dir}/config': Permission denied"));
   EXPECT_TRUE(dir_.Names().empty());
 }
 
@@ -146,6 +163,8 @@ TEST_F(FileFaults, DirectoryInTheFilesPlaceIsLeftAlone) {
   FileRegistry registry(File());
   EXPECT_EQ(Restored(registry), All(0));
   EXPECT_EQ(SaveError(registry, 5), kCreateKeyError);
+  EXPECT_EQ(registry.FailureCause(),
+            Cause(dir_.Path(), "cannot read '{dir}/orvanta.reg': not a regular file"));
   EXPECT_TRUE(std::filesystem::is_directory(File()));
   EXPECT_EQ(ReadFile(File() / "inside"), "kept");
   EXPECT_EQ(dir_.Names(), (std::vector<std::string>{"orvanta.reg", "orvanta.reg.lock"}));
@@ -157,9 +176,25 @@ TEST_F(FileFaults, UnreadableFileIsNeitherReadNorReplaced) {
   FileRegistry registry(File());
   EXPECT_EQ(Restored(registry), All(0));
   EXPECT_EQ(SaveError(registry, 5), kCreateKeyError);
+  EXPECT_EQ(registry.FailureCause(),
+            Cause(dir_.Path(), "cannot read '{dir}/orvanta.reg': Permission denied"));
   ASSERT_EQ(::chmod(File().c_str(), 0600), 0);
   EXPECT_EQ(ReadFile(File()), StoredText());
   EXPECT_EQ(dir_.Names(), (std::vector<std::string>{"orvanta.reg", "orvanta.reg.lock"}));
+}
+
+// A link to a file not made yet, in a folder that takes no new files: the link gives way to a
+// file of its own, and the folder stays as it was.
+TEST_F(FileFaults, ADanglingLinkIntoAReadOnlyFolderIsReplacedByAFile) {
+  const auto folder = dir_ / "dotfiles";
+  ASSERT_TRUE(std::filesystem::create_directory(folder));
+  MakeReadOnly(folder);
+  std::filesystem::create_symlink("dotfiles/orvanta.reg", File());
+  FileRegistry registry(File());
+  EXPECT_EQ(SaveError(registry, 5), std::nullopt);
+  EXPECT_FALSE(std::filesystem::is_symlink(File()));
+  EXPECT_EQ(Restored(registry), All(5));
+  EXPECT_TRUE(std::filesystem::is_empty(folder));
 }
 
 // A full disk makes write() fail part way, as the file size limit does here: RLIMIT_FSIZE
@@ -193,7 +228,7 @@ TEST_P(FullDisk, FailsTheWriteAndKeepsTheOldFile) {
     try {
       SaveSelections(registry, lists.Lists());
     } catch (const ERegistryException& e) {
-      message = e.what();
+      message = e.what() + ("\n" + registry.FailureCause());
     }
     [[maybe_unused]] const auto n = ::write(pipe[1], message.data(), message.size());
     ::_exit(0);
@@ -209,7 +244,8 @@ TEST_P(FullDisk, FailsTheWriteAndKeepsTheOldFile) {
   ASSERT_EQ(::waitpid(child, &status, 0), child);
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "child status " << status;
 
-  EXPECT_EQ(message, c.error);
+  EXPECT_EQ(message,
+            c.error + Cause(dir_.Path(), "\ncannot write '{dir}/orvanta.reg': File too large"));
   if (c.text) {
     EXPECT_EQ(ReadFile(File()), *c.text);
     EXPECT_EQ(dir_.Names(), (std::vector<std::string>{"orvanta.reg", "orvanta.reg.lock"}));

@@ -44,7 +44,7 @@ protected:
 
   TempDir dir_;
   std::vector<std::string> notices_;
-  FileRegistry registry_{File(),
+  FileRegistry registry_{File(), FileRegistry::kDefaultLockWait,
                          [this](const std::string& sentence) { notices_.push_back(sentence); }};
 };
 

@@ -224,7 +224,8 @@ public:
 private:
   TempDir dir_;
   std::vector<std::string> notices_;
-  FileRegistry registry_{File(), [this](const std::string& n) { notices_.push_back(n); }};
+  FileRegistry registry_{File(), FileRegistry::kDefaultLockWait,
+                         [this](const std::string& n) { notices_.push_back(n); }};
 };
 
 class StoreCorpus : public ::testing::TestWithParam<StoreCase> {};

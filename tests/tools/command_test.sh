@@ -102,9 +102,15 @@ for c in 0 1 2 3 4 5 6 7 8 9 + - e E $'\t' $'\n' $'\r' $'\u0085'; do
   check "group-separator-[$c]" 2 "" "the group separator cannot be" \
     --decimal-separator=. --group-separator "$c" Weights Grams Kilograms 151
 done
-for c in . "," ' ' $'\u00A0' $'\u202F' x; do
+for c in . "," x; do
   check "same-separators-[$c]" 2 "" "the decimal and group separators cannot both be '$c'" \
     --decimal-separator="$c" --group-separator="$c" Weights 3 4 1
+done
+# A space of any kind, or '=', as the decimal separator ("1=5 Grams = 0=0015 Kilograms"); the
+# spaces stay fine as group separators (above).
+for c in ' ' $'\u00A0' $'\u202F' =; do
+  check "decimal-separator-[$c]" 2 "" "the decimal separator cannot be '$c'" \
+    --decimal-separator="$c" --group-separator= Weights Grams Kilograms "1${c}5"
 done
 check decimal-two-characters 2 "" "the decimal separator must be one character" \
   --decimal-separator=ab Weights 3 4 1
@@ -114,8 +120,10 @@ check group-two-characters 2 "" "the group separator must be one character or em
   --group-separator=ab Weights 3 4 1
 # A Windows command line is UTF-16, which cannot carry the byte; Wine makes it U+FFFD.
 if ! $windows; then
-  check group-not-utf8 2 "" "the group separator must be one character or empty" \
+  check group-not-utf8 2 "" "the group separator cannot be malformed UTF-8 (FF)" \
     --group-separator=$'\xff' Weights 3 4 1
+  check decimal-overlong 2 "" "the decimal separator cannot be malformed UTF-8 (C0 AE)" \
+    --decimal-separator=$'\xc0\xae' Weights 3 4 1
 fi
 
 # The pair is checked after the options, whichever of the two comes from the locale. Locales

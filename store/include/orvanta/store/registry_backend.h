@@ -25,6 +25,16 @@ enum class RegistryType : std::uint32_t {
   QWord = 11,
 };
 
+// Whether a transaction waits for a store that another process is using.
+enum class StoreWait {
+  // Not at all: the transaction reads the store as it is (which is always whole) and stores its
+  // changes only when the store is free at its start. For a pass that must not hold up the
+  // window, the restore.
+  None,
+  // For a time the backend bounds; a store still in use then refuses the changes.
+  Bounded,
+};
+
 struct RegistryValue {
   RegistryType Type = RegistryType::None;
   std::vector<std::uint8_t> Data;
@@ -58,7 +68,7 @@ public:
   // they are: nothing is ever pending and a commit has nothing to do.
   //
   // Starts a transaction; transactions do not nest.
-  virtual void BeginTransaction() {}
+  virtual void BeginTransaction([[maybe_unused]] StoreWait wait) {}
   // True when changes made since the start or the last commit are not stored yet.
   virtual bool HasPendingChanges() const { return false; }
   // Stores the pending changes all at once; false when they could not be stored, in which case
@@ -66,13 +76,20 @@ public:
   virtual bool CommitTransaction() { return true; }
   // Ends the transaction, dropping the changes not committed.
   virtual void EndTransaction() {}
+
+  // Why the last change or commit that failed did, as one line for standard error: what could
+  // not be done, where, and the system's message, so that a full disk and a read-only folder
+  // can be told apart. Kept until the next transaction or change starts; empty when the
+  // backend cannot say, or when the store was not the cause (a name it cannot hold).
+  virtual std::string FailureCause() const { return {}; }
 };
 
 // A transaction for as long as the object lives.
 class RegistryTransaction {
 public:
-  explicit RegistryTransaction(RegistryBackend& registry) : registry_(registry) {
-    registry_.BeginTransaction();
+  explicit RegistryTransaction(RegistryBackend& registry, StoreWait wait = StoreWait::Bounded)
+      : registry_(registry) {
+    registry_.BeginTransaction(wait);
   }
   RegistryTransaction(const RegistryTransaction&) = delete;
   RegistryTransaction& operator=(const RegistryTransaction&) = delete;

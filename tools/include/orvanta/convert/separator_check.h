@@ -14,10 +14,13 @@ struct SeparatorOrigin {
   bool GroupGiven = false;
 };
 
-// Why the pair cannot be used, or an empty text when it can. The decimal separator must be one
-// character and the group separator one or none; neither may be a digit, '+', '-', 'e', 'E' or
-// a control character (a line end would split the answer line), and a group separator may not
-// be the decimal separator too. Spaces, the no-break spaces among them, are fine.
+// Why the pair cannot be used, or an empty text when it can. Both must be well-formed UTF-8
+// (no overlong form, surrogate, code point above U+10FFFF, truncated sequence or stray
+// continuation byte), the decimal separator one character and the group separator one or
+// none; neither may be a digit, '+', '-', 'e', 'E', a control character or U+2028 or U+2029 (a
+// line end would split the answer line), and a group separator may not be the decimal
+// separator too. The decimal separator may be neither '=' nor a space of any kind; the group
+// separator may be a space, the no-break spaces among them.
 std::string SeparatorProblem(const engine::Separators& separators, SeparatorOrigin origin);
 
 }  // namespace orvanta::convert
