@@ -2,6 +2,8 @@
 #include "orvanta/app/window_services.h"
 
 #include <QApplication>
+#include <cstdio>
+#include <string>
 
 #include "orvanta/app/message_boxes.h"
 #include "orvanta/app/registry_location.h"
@@ -26,7 +28,14 @@ void DesktopServices::ShowAbout(QWidget* owner) { dialogs::ShowAbout(owner); }
 engine::Separators DesktopServices::ReadSeparators() { return engine::ReadSystemSeparators(); }
 
 store::RegistryBackend& DesktopServices::Registry() {
-  if (!registry_) registry_ = store::OpenCurrentUserRegistry(DefaultRegistryFilePath());
+  if (!registry_) {
+    registry_ =
+        store::OpenCurrentUserRegistry(DefaultRegistryFilePath(), [](const std::string& sentence) {
+          const std::string line = "orvanta: " + sentence + "\n";
+          std::fwrite(line.data(), 1, line.size(), stderr);
+          std::fflush(stderr);
+        });
+  }
   return *registry_;
 }
 

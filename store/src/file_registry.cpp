@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "orvanta/store/reg_document.h"
 #include "store_files.h"
@@ -29,11 +30,17 @@ namespace fs = std::filesystem;
 // read, changed in memory.
 struct FileRegistry::Transaction {
   // folderFailure: why the file's folder could not be made, if it could not.
-  Transaction(const fs::path& path, std::chrono::milliseconds lockWait,
+  Transaction(const fs::path& path, std::chrono::milliseconds lockWait, const StoreNotice& notice,
               const std::string& folderFailure = {})
       : Lock(Sibling(path, ".lock"), lockWait),
         Target(ResolveLinks(path)),
         Loaded(Load(Target, Lock.Held())) {
+    if (!Loaded.MovedTo.empty() && notice) {
+      notice("the store file '" + Target.string() + "' cannot be read (line " +
+             std::to_string(Loaded.FailedLine) +
+             " is not in the REGEDIT4 format); it was moved to '" + Loaded.MovedTo.string() +
+             "', and the store starts empty");
+    }
     if (!Lock.Held()) {
       Refusal = folderFailure.empty() ? Lock.Failure() : folderFailure;
     } else if (!Loaded.Document) {
@@ -48,8 +55,8 @@ struct FileRegistry::Transaction {
       failure = Refusal;
       return false;
     }
-    std::string text = Loaded.ByteOrderMark ? std::string(kByteOrderMark) : std::string();
-    text += Loaded.Document->Text();
+    std::vector<std::string_view> text = Loaded.Document->Pieces();
+    if (Loaded.ByteOrderMark) text.insert(text.begin(), kByteOrderMark);
     if (!ReplaceFile(Target, text, Loaded.State, failure)) return false;
     Loaded.State.Exists = true;
     Changed = false;
@@ -63,8 +70,8 @@ struct FileRegistry::Transaction {
   bool Changed = false;
 };
 
-FileRegistry::FileRegistry(fs::path path, std::chrono::milliseconds lockWait)
-    : path_(std::move(path)), lockWait_(lockWait) {
+FileRegistry::FileRegistry(fs::path path, std::chrono::milliseconds lockWait, StoreNotice notice)
+    : path_(std::move(path)), lockWait_(lockWait), notice_(std::move(notice)) {
   if (path_.empty()) return;
   struct stat st {};
   if (::stat(DirectoryOf(path_).c_str(), &st) != 0) return;
@@ -85,7 +92,7 @@ void FileRegistry::BeginTransaction(StoreWait wait) {
   std::string folderFailure;
   if (!path_.empty()) MakeDirectories(DirectoryOf(path_), folderFailure);
   transaction_ = std::make_unique<Transaction>(
-      path_, wait == StoreWait::Bounded ? lockWait_ : std::chrono::milliseconds::zero(),
+      path_, wait == StoreWait::Bounded ? lockWait_ : std::chrono::milliseconds::zero(), notice_,
       folderFailure);
 }
 
@@ -104,7 +111,7 @@ Result FileRegistry::Read(Result none, Function&& read) {
   }
   // Without the lock (a read-only directory with no lock file, or another process holding it)
   // the read is still whole, since the file is only ever replaced by rename.
-  const Transaction alone(path_, std::chrono::milliseconds::zero());
+  const Transaction alone(path_, std::chrono::milliseconds::zero(), notice_);
   return alone.Loaded.Document ? read(*alone.Loaded.Document) : none;
 }
 
@@ -117,7 +124,7 @@ bool FileRegistry::Change(Function&& change) {
   }
   if (!transaction_) {
     if (!MakeDirectories(DirectoryOf(path_), failure_)) return false;
-    Transaction alone(path_, lockWait_);
+    Transaction alone(path_, lockWait_, notice_);
     if (!alone.Lock.Held()) {
       failure_ = alone.Refusal;
       return false;

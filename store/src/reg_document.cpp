@@ -1,11 +1,20 @@
 // Reading and writing the REGEDIT4 text: a header line, key lines "[HKEY_CURRENT_USER\...]",
-// values as "name"="text", "name"=dword:xxxxxxxx, "name"=hex:.. or "name"=hex(N):.., and
-// comments (";...") and blank lines, which are kept where they stand.
+// values as "name"="text", "name"=dword:xxxxxxxx, "name"=hex:.. or "name"=hex(N):.., the
+// deletions an import carries out, of a key and all below it ("[-HKEY_CURRENT_USER\...]") and of
+// a value ("name"=-), and comments (";...") and blank lines, which are kept where they stand.
+// The store reads it as an import would leave the registry: the latest line about a key or a
+// value decides.
+//
+// The text stays as it was read. Parsing checks every line and indexes only where the current
+// user's key lines are; a lookup reads the blocks of its key again, and a change keeps the lines
+// of the block it changes as pieces of the text around the lines it wrote. So a store takes
+// little more memory than its text, and a pass takes time in proportion to it.
 #include "orvanta/store/reg_document.h"
 
 #include <algorithm>
-#include <cstddef>
-#include <cstdint>
+#include <iterator>
+#include <tuple>
+#include <utility>
 
 #include "reg_value_text.h"
 
@@ -14,15 +23,8 @@ namespace {
 
 constexpr std::string_view kHeader = "REGEDIT4";
 constexpr std::string_view kCurrentUserRoot = "HKEY_CURRENT_USER";
-
-bool SamePath(const std::vector<std::string>& a, const std::vector<std::string>& b,
-              std::size_t count) {
-  if (a.size() < count || b.size() < count) return false;
-  for (std::size_t i = 0; i < count; ++i) {
-    if (!SameName(a[i], b[i])) return false;
-  }
-  return true;
-}
+constexpr std::string_view kLf = "\n";
+constexpr std::string_view kCrLf = "\r\n";
 
 std::optional<std::vector<std::string>> SplitPath(std::string_view path) {
   std::vector<std::string> names;
@@ -39,111 +41,329 @@ std::optional<std::vector<std::string>> SplitPath(std::string_view path) {
   return names;
 }
 
+// A key line's path: names joined by '\', none of them empty or with a control character.
+bool IsKeyPath(std::string_view path) {
+  return !path.empty() && IsStorableName(path) && path.front() != '\\' && path.back() != '\\' &&
+         path.find("\\\\") == std::string_view::npos;
+}
+
+// How a key line stands to the key of the given names: the same key, one of the keys above it
+// (an ancestor), one below it (a descendant), or none of these.
+enum class Relation { Unrelated, Same, Ancestor, Descendant };
+
+// Whether text[at] is the key line's final ']': nothing but blanks follows it on the line.
+bool PathEndsAt(std::string_view text, std::size_t at) {
+  if (at >= text.size() || text[at] != ']') return false;
+  for (++at; at < text.size() && text[at] != '\n'; ++at) {
+    if (text[at] != ' ' && text[at] != '\t' && text[at] != '\r') return false;
+  }
+  return true;
+}
+
+// text is a key line from just below its root on: "\name\name...]" or "]". A name may hold a
+// ']', so only the last one on the line ends the path. Most keys differ from names in their
+// first letters, and are told apart there.
+Relation Relate(std::string_view text, const std::vector<std::string>& names) {
+  std::size_t at = 0;
+  for (const auto& name : names) {
+    if (PathEndsAt(text, at)) return Relation::Ancestor;
+    ++at;  // the '\' before the next name
+    if (text.size() - at < name.size() || !SameName(text.substr(at, name.size()), name)) {
+      return Relation::Unrelated;
+    }
+    at += name.size();
+    if (at >= text.size() || (text[at] != '\\' && !PathEndsAt(text, at))) {
+      return Relation::Unrelated;
+    }
+  }
+  return PathEndsAt(text, at) ? Relation::Same : Relation::Descendant;
+}
+
+// A key's deletion takes the keys below it too.
+bool Deletes(Relation relation) {
+  return relation == Relation::Same || relation == Relation::Ancestor;
+}
+
+// The name and the data of a value line; false for a line that is not one.
+bool SplitValueLine(std::string_view line, std::string* name, std::string_view& data) {
+  if (line.empty()) return false;
+  if (line.front() == '@') {
+    line.remove_prefix(1);
+    if (name != nullptr) name->clear();
+  } else if (name != nullptr) {
+    auto quoted = TakeQuoted(line);
+    if (!quoted) return false;
+    *name = std::move(*quoted);
+  } else if (!SkipQuoted(line)) {
+    return false;
+  }
+  line = TrimLeft(line);
+  if (line.empty() || line.front() != '=') return false;
+  data = TrimLeft(line.substr(1));
+  return true;
+}
+
 }  // namespace
 
-RegDocument::RegDocument() : preamble_{""} {}
+// Where things stand in a block's lines: the last entry of a name, and where a new value goes.
+struct RegDocument::Scan {
+  struct At {
+    std::size_t Part = 0;
+    std::size_t Offset = 0;
+  };
+  bool Found = false;
+  bool Deleted = false;  // the entry found is the value's deletion
+  At EntryBegin;         // the entry found, its lines all in one piece
+  At EntryEnd;
+  std::string Name;  // as the entry writes it, which a change keeps
+  RegistryValue Value;
+  At NewValueAt;  // after the last value, or else after the last comment, or else at the start
 
-std::optional<RegDocument> RegDocument::Parse(std::string_view text) {
-  if (text.find('\0') != std::string_view::npos) return std::nullopt;
-  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+  static Scan Of(const Body& body, std::string_view name);
+  static void Insert(Body& body, At at, std::string lines);
+  static void Replace(Body& body, At begin, At end, std::string lines);
+};
 
-  std::vector<std::string_view> lines;
-  while (!text.empty()) {
-    const std::size_t end = text.find('\n');
-    std::string_view line = text.substr(0, end);
-    // CRLF and LF both end a line (stray CRs before the end go with it); a CR anywhere else
-    // would be a line end of another convention, which this reader does not take.
-    while (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    if (line.find('\r') != std::string_view::npos) return std::nullopt;
-    lines.push_back(line);
-    if (end == std::string_view::npos) break;
-    text.remove_prefix(end + 1);
+RegDocument::Scan RegDocument::Scan::Of(const Body& body, std::string_view name) {
+  Scan scan;
+  bool valueSeen = false;
+  std::string entryName;
+  for (std::size_t piece = 0; piece < body.size(); ++piece) {
+    LineReader reader(body[piece].Text());
+    while (!reader.AtEnd()) {
+      const std::size_t begin = reader.Offset();
+      const std::string_view line = Trim(reader.Next());
+      if (line.empty()) continue;
+      std::string_view data;
+      if (line.front() == ';' || !SplitValueLine(line, &entryName, data)) {
+        if (!valueSeen) scan.NewValueAt = {piece, reader.Offset()};
+        continue;
+      }
+      const bool named = SameName(entryName, name);
+      const bool deletion = data == "-";
+      // Read past its continuation lines; the value only for the name looked for.
+      if (!deletion) ParseValueData(data, reader, named ? &scan.Value : nullptr);
+      valueSeen = true;
+      scan.NewValueAt = {piece, reader.Offset()};
+      if (named) {
+        scan.Found = true;
+        scan.Deleted = deletion;
+        scan.Name = entryName;
+        scan.EntryBegin = {piece, begin};
+        scan.EntryEnd = scan.NewValueAt;
+      }
+    }
   }
-  if (lines.empty() || Trim(lines[0]) != kHeader) return std::nullopt;
+  return scan;
+}
 
-  RegDocument doc;
-  doc.preamble_.clear();
-  std::size_t next = 1;
-  while (next < lines.size()) {
-    const std::size_t first = next;
-    const std::string_view line = lines[next++];
-    const std::string_view body = Trim(line);
-    Entry entry;
-    entry.Lines.emplace_back(line);
-    if (body.empty() || body.front() == ';') {
-      if (doc.keys_.empty()) {
-        doc.preamble_.emplace_back(line);
-      } else {
-        doc.keys_.back().Entries.push_back(std::move(entry));
+// Pieces hold whole entries, and a written one only one, so a written piece is never split.
+void RegDocument::Scan::Insert(Body& body, At at, std::string lines) {
+  Piece written{{}, std::move(lines)};
+  if (body.empty()) {
+    body.push_back(std::move(written));
+    return;
+  }
+  const auto place = body.begin() + static_cast<std::ptrdiff_t>(at.Part);
+  const std::string_view read = place->Read;
+  if (at.Offset == 0) {
+    body.insert(place, std::move(written));
+  } else if (at.Offset >= place->Text().size()) {
+    body.insert(place + 1, std::move(written));
+  } else {
+    place->Read = read.substr(0, at.Offset);
+    Piece rest{read.substr(at.Offset), {}};
+    const auto next = body.insert(place + 1, std::move(written));
+    body.insert(next + 1, rest);
+  }
+}
+
+void RegDocument::Scan::Replace(Body& body, At begin, At end, std::string lines) {
+  const auto place = body.begin() + static_cast<std::ptrdiff_t>(begin.Part);
+  if (place->Read.empty()) {
+    place->Written = std::move(lines);
+    return;
+  }
+  const std::string_view read = place->Read;
+  Body parts;
+  if (begin.Offset > 0) parts.push_back({read.substr(0, begin.Offset), {}});
+  parts.push_back({{}, std::move(lines)});
+  if (end.Offset < read.size()) parts.push_back({read.substr(end.Offset), {}});
+  const auto after = body.erase(place);
+  body.insert(after, std::make_move_iterator(parts.begin()), std::make_move_iterator(parts.end()));
+}
+
+RegDocument::RegDocument() {
+  auto source = std::make_shared<Source>();
+  source->Text = std::string(kHeader) + "\n\n";
+  source->LineEnd = kLf;
+  source_ = std::move(source);
+}
+
+std::optional<RegDocument> RegDocument::Parse(std::string text, std::size_t* failedLine) {
+  auto source = std::make_shared<Source>();
+  source->Text = std::move(text);
+  const std::string_view all = source->Text;
+  const std::size_t begin = all.starts_with("\xEF\xBB\xBF") ? 3 : 0;
+  source->Begin = begin;
+  const auto fail = [&](std::size_t at) -> std::optional<RegDocument> {
+    if (failedLine != nullptr) {
+      *failedLine = 1 + static_cast<std::size_t>(
+                            std::count(all.begin() + static_cast<std::ptrdiff_t>(begin),
+                                       all.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
+    }
+    return std::nullopt;
+  };
+
+  if (const std::size_t zero = all.find('\0', begin); zero != std::string_view::npos) {
+    return fail(zero);
+  }
+  // CRLF and LF both end a line (stray CRs before the end go with it); a CR anywhere else
+  // would be a line end of another convention, which this reader does not take.
+  for (std::size_t cr = all.find('\r', begin); cr != std::string_view::npos;
+       cr = all.find('\r', cr)) {
+    cr = all.find_first_not_of('\r', cr);
+    if (cr == std::string_view::npos) break;
+    if (all[cr] != '\n') return fail(cr);
+  }
+
+  LineReader reader(all, begin);
+  if (Trim(reader.Next()) != kHeader) return fail(begin);
+  // The header's line end is the file's: the one the program's lines take.
+  const std::size_t headerEnd = reader.Offset();
+  source->LineEnd =
+      headerEnd >= begin + 2 && all[headerEnd - 1] == '\n' && all[headerEnd - 2] == '\r' ? kCrLf
+                                                                                         : kLf;
+  bool keySeen = false;
+  while (!reader.AtEnd()) {
+    const std::size_t lineStart = reader.Offset();
+    const std::string_view line = Trim(reader.Next());
+    if (line.empty() || line.front() == ';') continue;
+    if (line.front() == '[') {
+      const bool deletion = line.size() > 1 && line[1] == '-';
+      const std::size_t open = deletion ? 2 : 1;
+      if (line.size() < open + 2 || line.back() != ']') return fail(lineStart);
+      const std::string_view path = line.substr(open, line.size() - open - 1);
+      if (!IsKeyPath(path)) return fail(lineStart);
+      keySeen = true;
+      const std::string_view root = path.substr(0, path.find('\\'));
+      if (SameName(root, kCurrentUserRoot)) {
+        const auto pathAt = static_cast<std::size_t>(root.data() + root.size() - all.data());
+        source->Keys.emplace_back(pathAt, deletion);
       }
       continue;
     }
-    if (body.front() == '[') {
-      if (body.size() < 3 || body.back() != ']' || body[1] == '-') return std::nullopt;
-      auto path = SplitPath(body.substr(1, body.size() - 2));
-      if (!path || path->empty()) return std::nullopt;
-      KeyBlock block;
-      block.Line = std::string(line);
-      block.CurrentUser = SameName((*path)[0], kCurrentUserRoot);
-      block.Path.assign(path->begin() + 1, path->end());
-      doc.keys_.push_back(std::move(block));
-      continue;
+    std::string_view data;
+    if (!keySeen || !SplitValueLine(line, nullptr, data) ||
+        (data != "-" && !ParseValueData(data, reader, nullptr))) {
+      return fail(lineStart);
     }
-    if (doc.keys_.empty()) return std::nullopt;
-    std::string_view rest = body;
-    if (rest.front() == '@') {
-      rest.remove_prefix(1);
-    } else {
-      auto name = TakeQuoted(rest);
-      if (!name) return std::nullopt;
-      entry.Name = std::move(*name);
-    }
-    rest = TrimLeft(rest);
-    if (rest.empty() || rest.front() != '=') return std::nullopt;
-    rest = TrimLeft(rest.substr(1));
-    auto value = ParseValueData(rest, lines, next);
-    if (!value) return std::nullopt;
-    entry.IsValue = true;
-    entry.Value = std::move(*value);
-    for (std::size_t i = first + 1; i < next; ++i) entry.Lines.emplace_back(lines[i]);
-    doc.keys_.back().Entries.push_back(std::move(entry));
   }
-  return doc;
+  return RegDocument(std::move(source));
+}
+
+std::vector<std::string_view> RegDocument::Pieces() const {
+  const std::string_view all = source_->Text;
+  std::vector<std::string_view> out;
+  const auto put = [&](std::string_view piece) {
+    if (piece.empty()) return;
+    // A last line read without a line end gets one when more follows.
+    if (!out.empty() && out.back().back() != '\n') out.push_back(source_->LineEnd);
+    out.push_back(piece);
+  };
+  std::size_t at = source_->Begin;
+  for (const auto& [index, block] : changed_) {
+    put(all.substr(at, block.Begin - at));
+    for (const auto& piece : block.Lines) put(piece.Text());
+    at = block.End;
+  }
+  put(all.substr(at));
+  for (const auto& key : added_) {
+    if (key.BlankBefore) put(source_->LineEnd);
+    put(key.Line);
+    for (const auto& piece : key.Lines) put(piece.Text());
+  }
+  return out;
 }
 
 std::string RegDocument::Text() const {
-  std::string out(kHeader);
-  out += '\n';
-  const auto put = [&out](std::string_view line) {
-    out += line;
-    out += '\n';
-  };
-  for (const auto& line : preamble_) put(line);
-  for (const auto& block : keys_) {
-    if (!block.Line.empty()) {
-      put(block.Line);
-    } else {
-      std::string line = "[";
-      line += kCurrentUserRoot;
-      for (const auto& name : block.Path) line += "\\" + name;
-      put(line + "]");
-    }
-    for (const auto& entry : block.Entries) {
-      const auto lines =
-          entry.Lines.empty() ? FormatValueLines(entry.Name, entry.Value) : entry.Lines;
-      for (const auto& line : lines) put(line);
+  std::string text;
+  for (const auto piece : Pieces()) text += piece;
+  return text;
+}
+
+// Visits the blocks that may bear on the key of names, the latest first, until visit returns
+// false: the keys added, then the source's key lines from the last, deletions among them.
+template <class Visit>
+void RegDocument::Latest(const std::vector<std::string>& names, Visit&& visit) const {
+  constexpr std::size_t kBelowRoot = 1 + kCurrentUserRoot.size();
+  for (std::size_t i = added_.size(); i-- > 0;) {
+    const auto relation = Relate(std::string_view(added_[i].Line).substr(kBelowRoot), names);
+    if (!visit(BlockRef{true, i}, false, relation)) return;
+  }
+  const std::string_view all = source_->Text;
+  const auto& keys = source_->Keys;
+  for (std::size_t i = keys.size(); i-- > 0;) {
+    const KeyLine key = keys[i];
+    if (!visit(BlockRef{false, i}, key.Deletion(), Relate(all.substr(key.PathAt()), names))) {
+      return;
     }
   }
-  return out;
+}
+
+std::pair<std::size_t, std::size_t> RegDocument::BodyRange(const KeyLine& key) const {
+  const std::string_view all = source_->Text;
+  LineReader reader(all, key.PathAt());
+  reader.Next();  // the rest of the key line
+  const std::size_t begin = reader.Offset();
+  // Up to the next key line of any root; no value or continuation line starts with a '['.
+  while (!reader.AtEnd()) {
+    const std::size_t lineStart = reader.Offset();
+    const std::string_view line = TrimLeft(reader.Next());
+    if (!line.empty() && line.front() == '[') return {begin, lineStart};
+  }
+  return {begin, all.size()};
+}
+
+RegDocument::Body RegDocument::ReadBody(std::pair<std::size_t, std::size_t> range) const {
+  Body body;
+  const auto [begin, end] = range;
+  if (begin < end) body.push_back({std::string_view(source_->Text).substr(begin, end - begin), {}});
+  return body;
+}
+
+const RegDocument::Body& RegDocument::BodyOf(const BlockRef& block, Body& scratch) const {
+  if (block.Added) return added_[block.Index].Lines;
+  if (const auto changed = changed_.find(block.Index); changed != changed_.end()) {
+    return changed->second.Lines;
+  }
+  scratch = ReadBody(BodyRange(source_->Keys[block.Index]));
+  return scratch;
+}
+
+RegDocument::Body& RegDocument::ChangeBody(const BlockRef& block) {
+  if (block.Added) return added_[block.Index].Lines;
+  auto [changed, isNew] = changed_.try_emplace(block.Index);
+  ChangedBlock& lines = changed->second;
+  if (isNew) {
+    const auto range = BodyRange(source_->Keys[block.Index]);
+    std::tie(lines.Begin, lines.End) = range;
+    lines.Lines = ReadBody(range);
+  }
+  return lines.Lines;
 }
 
 bool RegDocument::HasKey(std::string_view path) const {
   const auto names = SplitPath(path);
   if (!names) return false;
   if (names->empty()) return true;  // the root is always there
-  return std::any_of(keys_.begin(), keys_.end(), [&](const KeyBlock& block) {
-    return block.CurrentUser && SamePath(block.Path, *names, names->size());
+  bool found = false;
+  Latest(*names, [&](const BlockRef&, bool deletion, Relation relation) {
+    if (deletion) return !Deletes(relation);
+    found = relation == Relation::Same || relation == Relation::Descendant;
+    return !found;
   });
+  return found;
 }
 
 RegDocument::Change RegDocument::AddKey(std::string_view path) {
@@ -159,16 +379,17 @@ std::optional<RegistryValue> RegDocument::FindValue(std::string_view path,
   const auto names = SplitPath(path);
   if (!names) return std::nullopt;
   // As an import would: a value given twice ends with the later one.
-  for (auto block = keys_.rbegin(); block != keys_.rend(); ++block) {
-    if (!block->CurrentUser || block->Path.size() != names->size() ||
-        !SamePath(block->Path, *names, names->size())) {
-      continue;
-    }
-    for (auto entry = block->Entries.rbegin(); entry != block->Entries.rend(); ++entry) {
-      if (entry->IsValue && SameName(entry->Name, name)) return entry->Value;
-    }
-  }
-  return std::nullopt;
+  std::optional<RegistryValue> value;
+  Body scratch;
+  Latest(*names, [&](const BlockRef& block, bool deletion, Relation relation) {
+    if (deletion) return !Deletes(relation);
+    if (relation != Relation::Same) return true;
+    Scan scan = Scan::Of(BodyOf(block, scratch), name);
+    if (!scan.Found) return true;
+    if (!scan.Deleted) value = std::move(scan.Value);
+    return false;
+  });
+  return value;
 }
 
 RegDocument::Change RegDocument::SetValue(std::string_view path, std::string_view name,
@@ -176,59 +397,72 @@ RegDocument::Change RegDocument::SetValue(std::string_view path, std::string_vie
   const auto names = SplitPath(path);
   if (!names || !IsStorableName(name)) return Change::Invalid;
 
-  KeyBlock* target = nullptr;
-  for (auto block = keys_.rbegin(); block != keys_.rend(); ++block) {
-    if (!block->CurrentUser || block->Path.size() != names->size() ||
-        !SamePath(block->Path, *names, names->size())) {
-      continue;
+  // The latest block of the key since its last deletion takes a new value; the latest entry of
+  // the name is changed, or, when it deletes the value, followed by the value.
+  std::optional<BlockRef> target;
+  Scan targetScan;
+  std::optional<BlockRef> foundIn;
+  Scan found;
+  Body scratch;
+  Latest(*names, [&](const BlockRef& block, bool deletion, Relation relation) {
+    if (deletion) return !Deletes(relation);
+    if (relation != Relation::Same) return true;
+    Scan scan = Scan::Of(BodyOf(block, scratch), name);
+    if (!target) {
+      target = block;
+      targetScan = scan;
     }
-    if (target == nullptr) target = &*block;
-    for (auto entry = block->Entries.rbegin(); entry != block->Entries.rend(); ++entry) {
-      if (!entry->IsValue || !SameName(entry->Name, name)) continue;
-      if (entry->Value == value) return Change::Unchanged;
-      entry->Value = value;
-      entry->Lines.clear();
-      return Change::Changed;
-    }
-  }
-  if (target == nullptr) target = &AppendKey(*names);
+    if (!scan.Found) return true;
+    foundIn = block;
+    found = std::move(scan);
+    return false;
+  });
 
-  // A new value goes after the block's last value, or after its leading comments.
-  auto& entries = target->Entries;
-  auto at =
-      std::find_if(entries.rbegin(), entries.rend(), [](const Entry& e) { return e.IsValue; });
-  if (at == entries.rend()) {
-    at = std::find_if(entries.rbegin(), entries.rend(),
-                      [](const Entry& e) { return !Trim(e.Lines.front()).empty(); });
+  const auto lines = [&](std::string_view writtenName) {
+    std::string text;
+    for (const auto& line : FormatValueLines(writtenName, value)) {
+      text += line;
+      text += source_->LineEnd;
+    }
+    return text;
+  };
+  if (foundIn && found.Deleted) {
+    Scan::Insert(ChangeBody(*foundIn), found.EntryEnd, lines(found.Name));
+    return Change::Changed;
   }
-  Entry entry;
-  entry.IsValue = true;
-  entry.Name = std::string(name);
-  entry.Value = value;
-  entries.insert(at.base(), std::move(entry));
+  if (foundIn) {
+    if (found.Value == value) return Change::Unchanged;
+    Scan::Replace(ChangeBody(*foundIn), found.EntryBegin, found.EntryEnd, lines(found.Name));
+    return Change::Changed;
+  }
+  if (!target) {
+    target = AppendKey(*names);
+    targetScan = {};
+  }
+  Scan::Insert(ChangeBody(*target), targetScan.NewValueAt, lines(name));
   return Change::Changed;
 }
 
 bool RegDocument::EndsWithBlankLine() const {
-  if (keys_.empty()) return !preamble_.empty() && Trim(preamble_.back()).empty();
-  const auto& entries = keys_.back().Entries;
-  return !entries.empty() && !entries.back().IsValue && Trim(entries.back().Lines.back()).empty();
+  if (!added_.empty()) return true;  // an added key's lines end with a blank line
+  const auto pieces = Pieces();
+  std::string_view last = pieces.empty() ? std::string_view() : pieces.back();
+  if (!last.empty() && last.back() == '\n') last.remove_suffix(1);
+  last = last.substr(last.rfind('\n') + 1);
+  while (!last.empty() && last.back() == '\r') last.remove_suffix(1);
+  return Trim(last).empty();
 }
 
-RegDocument::KeyBlock& RegDocument::AppendKey(const std::vector<std::string>& path) {
-  if (!EndsWithBlankLine()) {
-    if (keys_.empty()) {
-      preamble_.emplace_back();
-    } else {
-      keys_.back().Entries.push_back(Entry{{""}, false, {}, {}});
-    }
-  }
-  KeyBlock block;
-  block.CurrentUser = true;
-  block.Path = path;
-  block.Entries.push_back(Entry{{""}, false, {}, {}});
-  keys_.push_back(std::move(block));
-  return keys_.back();
+RegDocument::BlockRef RegDocument::AppendKey(const std::vector<std::string>& names) {
+  AddedKey key;
+  key.BlankBefore = !EndsWithBlankLine();
+  key.Line = "[" + std::string(kCurrentUserRoot);
+  for (const auto& name : names) key.Line += "\\" + name;
+  key.Line += "]";
+  key.Line += source_->LineEnd;
+  key.Lines.push_back({{}, std::string(source_->LineEnd)});
+  added_.push_back(std::move(key));
+  return {true, added_.size() - 1};
 }
 
 }  // namespace orvanta::store::detail

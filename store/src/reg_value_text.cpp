@@ -49,20 +49,70 @@ std::string Quote(std::string_view text) {
   return out;
 }
 
-// Comma-separated bytes of one or two hex digits; the empty text is no bytes.
-std::optional<std::vector<std::uint8_t>> ParseHexBytes(std::string_view s) {
-  std::vector<std::uint8_t> bytes;
-  s = Trim(s);
-  if (s.empty()) return bytes;
-  while (true) {
-    const std::size_t comma = s.find(',');
-    const auto byte = ParseHex(Trim(s.substr(0, comma)), 2);
-    if (!byte) return std::nullopt;
-    bytes.push_back(static_cast<std::uint8_t>(*byte));
-    if (comma == std::string_view::npos) break;
-    s.remove_prefix(comma + 1);
+// Comma-separated bytes of one or two hex digits, with blanks around each, given in pieces
+// that run on into each other; the empty list is no bytes. Read as it comes, so that checking a
+// long list holds none of it.
+class HexByteList {
+public:
+  explicit HexByteList(std::vector<std::uint8_t>* bytes) : bytes_(bytes) {}
+
+  bool Add(std::string_view piece) {
+    for (const char c : piece) {
+      const int digit = HexDigit(c);
+      if (IsBlank(c)) {
+        if (state_ == State::InByte) state_ = State::AfterByte;
+      } else if (c == ',') {
+        if (state_ != State::InByte && state_ != State::AfterByte) return false;
+        Emit();
+        state_ = State::AfterComma;
+      } else if (digit >= 0 && (state_ == State::Start || state_ == State::AfterComma)) {
+        byte_ = static_cast<unsigned>(digit);
+        digits_ = 1;
+        state_ = State::InByte;
+      } else if (digit >= 0 && state_ == State::InByte && digits_ == 1) {
+        byte_ = byte_ * 16 + static_cast<unsigned>(digit);
+        digits_ = 2;
+      } else {
+        return false;
+      }
+    }
+    return true;
   }
-  return bytes;
+
+  // False when the list ends with a comma.
+  bool Finish() {
+    if (state_ == State::AfterComma) return false;
+    if (state_ != State::Start) Emit();
+    return true;
+  }
+
+private:
+  enum class State { Start, AfterComma, InByte, AfterByte };
+
+  void Emit() {
+    if (bytes_ != nullptr) bytes_->push_back(static_cast<std::uint8_t>(byte_));
+  }
+
+  std::vector<std::uint8_t>* bytes_;
+  State state_ = State::Start;
+  unsigned byte_ = 0;
+  int digits_ = 0;
+};
+
+// The quoted string at the start of s: its length with the quotes, or 0 when there is none;
+// the text goes to *text when text is not null.
+std::size_t ReadQuoted(std::string_view s, std::string* text) {
+  if (s.empty() || s.front() != '"') return 0;
+  for (std::size_t i = 1; i < s.size(); ++i) {
+    const char c = s[i];
+    if (c == '"') return i + 1;
+    if (c == '\\') {
+      if (i + 1 >= s.size() || (s[i + 1] != '\\' && s[i + 1] != '"')) return 0;
+      ++i;
+    }
+    if (text != nullptr) *text += s[i];
+  }
+  return 0;
 }
 
 // A string is quoted when it is exactly one zero-terminated text without control characters;
@@ -106,22 +156,25 @@ bool IsStorableName(std::string_view name) {
 }
 
 std::optional<std::string> TakeQuoted(std::string_view& s) {
-  if (s.empty() || s.front() != '"') return std::nullopt;
-  std::string out;
-  std::size_t i = 1;
-  for (; i < s.size(); ++i) {
-    const char c = s[i];
-    if (c == '"') break;
-    if (c == '\\') {
-      if (i + 1 >= s.size() || (s[i + 1] != '\\' && s[i + 1] != '"')) return std::nullopt;
-      out += s[++i];
-    } else {
-      out += c;
-    }
-  }
-  if (i >= s.size()) return std::nullopt;
-  s.remove_prefix(i + 1);
-  return out;
+  std::string text;
+  const std::size_t length = ReadQuoted(s, &text);
+  if (length == 0) return std::nullopt;
+  s.remove_prefix(length);
+  return text;
+}
+
+bool SkipQuoted(std::string_view& s) {
+  const std::size_t length = ReadQuoted(s, nullptr);
+  s.remove_prefix(length);
+  return length != 0;
+}
+
+std::string_view LineReader::Next() {
+  const std::size_t end = text_.find('\n', at_);
+  std::string_view line = text_.substr(at_, end == std::string_view::npos ? end : end - at_);
+  at_ = end == std::string_view::npos ? text_.size() : end + 1;
+  while (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  return line;
 }
 
 std::vector<std::string> FormatValueLines(std::string_view name, const RegistryValue& value) {
@@ -165,55 +218,50 @@ std::vector<std::string> FormatValueLines(std::string_view name, const RegistryV
   return lines;
 }
 
-std::optional<RegistryValue> ParseValueData(std::string_view data,
-                                            const std::vector<std::string_view>& lines,
-                                            std::size_t& next) {
-  RegistryValue value;
+bool ParseValueData(std::string_view data, LineReader& more, RegistryValue* value) {
+  RegistryValue scratch;
+  RegistryValue& v = value != nullptr ? *value : scratch;
+  v = {};
   if (!data.empty() && data.front() == '"') {
+    if (value == nullptr) return SkipQuoted(data) && Trim(data).empty();
     auto text = TakeQuoted(data);
-    if (!text || !Trim(data).empty()) return std::nullopt;
-    value.Type = RegistryType::String;
-    value.Data.assign(text->begin(), text->end());
-    value.Data.push_back(0);
-    return value;
+    if (!text || !Trim(data).empty()) return false;
+    v.Type = RegistryType::String;
+    v.Data.assign(text->begin(), text->end());
+    v.Data.push_back(0);
+    return true;
   }
   if (StartsWithNoCase(data, "dword:")) {
-    const auto v = ParseHex(Trim(data.substr(6)), 8);
-    if (!v) return std::nullopt;
-    value.Type = RegistryType::DWord;
+    const auto number = ParseHex(Trim(data.substr(6)), 8);
+    if (!number) return false;
+    v.Type = RegistryType::DWord;
     for (int shift = 0; shift < 32; shift += 8) {
-      value.Data.push_back(static_cast<std::uint8_t>(*v >> shift));
+      v.Data.push_back(static_cast<std::uint8_t>(*number >> shift));
     }
-    return value;
+    return true;
   }
-  if (!StartsWithNoCase(data, "hex")) return std::nullopt;
+  if (!StartsWithNoCase(data, "hex")) return false;
   data.remove_prefix(3);
-  value.Type = RegistryType::Binary;
+  v.Type = RegistryType::Binary;
   if (!data.empty() && data.front() == '(') {
     const std::size_t close = data.find(')');
-    if (close == std::string_view::npos) return std::nullopt;
+    if (close == std::string_view::npos) return false;
     const auto type = ParseHex(data.substr(1, close - 1), 8);
-    if (!type) return std::nullopt;
-    value.Type = static_cast<RegistryType>(*type);
+    if (!type) return false;
+    v.Type = static_cast<RegistryType>(*type);
     data.remove_prefix(close + 1);
   }
-  if (data.empty() || data.front() != ':') return std::nullopt;
+  if (data.empty() || data.front() != ':') return false;
   data.remove_prefix(1);
-  std::string bytes;
+  HexByteList bytes(value != nullptr ? &v.Data : nullptr);
   while (true) {
+    // Each line's pieces are trimmed, so blanks around a '\' and at a line's start are not
+    // data; what remains runs on into the next line's piece.
     const std::string_view piece = Trim(data);
-    if (piece.empty() || piece.back() != '\\') {
-      bytes += piece;
-      break;
-    }
-    bytes += piece.substr(0, piece.size() - 1);
-    if (next >= lines.size()) return std::nullopt;
-    data = lines[next++];
+    if (piece.empty() || piece.back() != '\\') return bytes.Add(piece) && bytes.Finish();
+    if (!bytes.Add(piece.substr(0, piece.size() - 1)) || more.AtEnd()) return false;
+    data = more.Next();
   }
-  auto parsed = ParseHexBytes(bytes);
-  if (!parsed) return std::nullopt;
-  value.Data = std::move(*parsed);
-  return value;
 }
 
 }  // namespace orvanta::store::detail

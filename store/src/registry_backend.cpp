@@ -1,6 +1,8 @@
 // What every backend shares, and the choice of backend for the current user.
 #include "orvanta/store/registry_backend.h"
 
+#include <utility>
+
 #ifdef _WIN32
 #include "orvanta/store/windows_registry.h"
 #else
@@ -16,11 +18,13 @@ RegistryValue MakeStringValue(std::string_view text) {
 }
 
 std::unique_ptr<RegistryBackend> OpenCurrentUserRegistry(
-    [[maybe_unused]] const std::filesystem::path& registryFile) {
+    [[maybe_unused]] const std::filesystem::path& registryFile,
+    [[maybe_unused]] StoreNotice notice) {
 #ifdef _WIN32
   return std::make_unique<WindowsRegistry>();
 #else
-  return std::make_unique<FileRegistry>(registryFile);
+  return std::make_unique<FileRegistry>(registryFile, FileRegistry::kDefaultLockWait,
+                                        std::move(notice));
 #endif
 }
 

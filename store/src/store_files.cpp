@@ -194,41 +194,43 @@ std::string TimeStamp() {
 }
 
 // Renames the file to a name of its own that no earlier file holds: link() refuses a name that
-// exists, so an earlier unparsable file is never overwritten.
-bool MoveAside(const fs::path& file) {
+// exists, so an earlier unparsable file is never overwritten. Empty when it cannot.
+fs::path MoveAside(const fs::path& file) {
   const fs::path base = Sibling(file, ".unparsable-" + TimeStamp());
   for (int n = 1; n <= 1000; ++n) {
     const fs::path aside = n == 1 ? base : Sibling(base, "-" + std::to_string(n));
     if (::link(file.c_str(), aside.c_str()) == 0) {
       if (::unlink(file.c_str()) != 0) {
         ::unlink(aside.c_str());
-        return false;
+        return {};
       }
       SyncDirectory(DirectoryOf(file));
-      return true;
+      return aside;
     }
     if (errno == EEXIST) continue;
     // A file system without hard links: with the lock held, a name found free stays free.
     struct stat st {};
     if ((errno == EPERM || errno == ENOTSUP) && ::lstat(aside.c_str(), &st) != 0 &&
         errno == ENOENT) {
-      if (::rename(file.c_str(), aside.c_str()) != 0) return false;
+      if (::rename(file.c_str(), aside.c_str()) != 0) return {};
       SyncDirectory(DirectoryOf(file));
-      return true;
+      return aside;
     }
-    return false;
+    return {};
   }
-  return false;
+  return {};
 }
 
-bool WriteAll(int fd, std::string_view text) {
-  while (!text.empty()) {
-    const ssize_t n = ::write(fd, text.data(), text.size());
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
+bool WriteAll(int fd, std::span<const std::string_view> pieces) {
+  for (std::string_view text : pieces) {
+    while (!text.empty()) {
+      const ssize_t n = ::write(fd, text.data(), text.size());
+      if (n < 0) {
+        if (errno == EINTR) continue;
+        return false;
+      }
+      text.remove_prefix(static_cast<std::size_t>(n));
     }
-    text.remove_prefix(static_cast<std::size_t>(n));
   }
   return true;
 }
@@ -251,7 +253,8 @@ std::string TemporaryName(const fs::path& file) {
 }
 
 // Writes, gives the owner and mode, and syncs the new file.
-bool FillFile(int fd, std::string_view text, const FileState& state, const Owner& owner) {
+bool FillFile(int fd, std::span<const std::string_view> text, const FileState& state,
+              const Owner& owner) {
   if (!WriteAll(fd, text)) return false;
   // Only root can give a file away; it keeps the file's owner, or gives a new one to the
   // owner of the directory. Anyone else's new file is theirs, as the old one was, and keeps
@@ -420,8 +423,9 @@ Loaded Load(const fs::path& file, bool locked) {
         loaded.Document.emplace();
         break;
       }
-      loaded.Document = RegDocument::Parse(text);
-      if (!loaded.Document && locked && MoveAside(file)) {
+      loaded.Document = RegDocument::Parse(std::move(text), &loaded.FailedLine);
+      if (!loaded.Document && locked) loaded.MovedTo = MoveAside(file);
+      if (!loaded.MovedTo.empty()) {
         loaded.Document.emplace();
         loaded.State = {};
         loaded.ByteOrderMark = false;
@@ -440,8 +444,8 @@ Loaded Load(const fs::path& file, bool locked) {
 // moment between linkat, which cannot replace a name, and the rename that can. Where the file
 // system has no unnamed files, it is named from the start. A name left behind by a killed
 // writer is removed at the next start.
-bool ReplaceFile(const fs::path& file, std::string_view text, const FileState& state,
-                 std::string& failure) {
+bool ReplaceFile(const fs::path& file, std::span<const std::string_view> text,
+                 const FileState& state, std::string& failure) {
   IgnoreFileSizeSignal();
   const fs::path dir = DirectoryOf(file);
   const Owner owner = NewFileOwner(dir);

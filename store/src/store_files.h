@@ -6,8 +6,10 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstddef>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -82,6 +84,9 @@ struct Loaded {
   FileState State;
   bool ByteOrderMark = false;  // written back as it was read
   std::string Failure;         // why there is no document
+  // Where an unparsable file was moved, and its first line that is not the format.
+  fs::path MovedTo;
+  std::size_t FailedLine = 0;
 };
 
 // A failure on the file system as one line for standard error: what could not be done, on
@@ -105,9 +110,9 @@ fs::path ResolveLinks(const fs::path& file);
 // Reads and parses the file. An unparsable file is moved aside when the lock is held, and the
 // store then starts empty; without the lock it is left alone and not to be touched.
 Loaded Load(const fs::path& file, bool locked);
-// Replaces the file with text atomically, keeping its mode and, for root, its owner. Sets
-// failure when it fails.
-bool ReplaceFile(const fs::path& file, std::string_view text, const FileState& state,
-                 std::string& failure);
+// Replaces the file with the text, given in pieces, atomically, keeping its mode and, for
+// root, its owner. Sets failure when it fails.
+bool ReplaceFile(const fs::path& file, std::span<const std::string_view> text,
+                 const FileState& state, std::string& failure);
 
 }  // namespace orvanta::store::files

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # orvanta started without a usable display: one line on stderr and exit status 1 (not Qt's
 # abort); --help and --version answer with no display at all; the offscreen platform needs no
-# display and still starts, and Qt takes no options from the command line. No X server is needed.
+# display and still starts, and Qt takes no options from the command line; a store file it cannot
+# read is named on stderr with the name it was moved to. No X server is needed.
 # Usage: display_test.sh PROGRAM VERSION
 set -u
 program=$1 version=$2
@@ -90,6 +91,29 @@ if kill -0 "$pid" 2>/dev/null && grep -q "invalid style override 'no-such-style'
   passes=$((passes + 1))
 else
   failures=$((failures + 1)); printf 'FAIL offscreen\n  stderr [%s]\n' "$(cat "$home/err")"
+fi
+kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null
+
+# A store file that is not the format (a zero byte on its second line) is kept aside beside it,
+# and stderr says so with both names while the window starts.
+store=$home/config/orvanta/orvanta.reg
+mkdir -p "${store%/*}" && printf 'REGEDIT4\n\0\n' >"$store"
+"${clean[@]}" QT_QPA_PLATFORM=offscreen "$program" >/dev/null 2>"$home/err" &
+pid=$!
+for _ in $(seq 300); do
+  grep -q "store file" "$home/err" 2>/dev/null && break
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.1
+done
+aside=("$store".unparsable-*)
+want="orvanta: the store file '$store' cannot be read (line 2 is not in the REGEDIT4 format);"
+want+=" it was moved to '${aside[0]}', and the store starts empty"
+if kill -0 "$pid" 2>/dev/null && [[ ${#aside[@]} == 1 && -f ${aside[0]} ]] &&
+   [[ $(grep "store file" "$home/err") == "$want" ]]; then
+  passes=$((passes + 1))
+else
+  failures=$((failures + 1))
+  printf 'FAIL unparsable-store\n  stderr [%s]\n  want   [%s]\n' "$(cat "$home/err")" "$want"
 fi
 kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null
 

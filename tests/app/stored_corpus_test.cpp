@@ -58,6 +58,9 @@ private slots:
     QTest::newRow("odd integer texts")
         << "integer-texts-odd" << Positions{7, 0, -1, 0, -1, -1, 3, 0, 0, -1, 0, -1}
         << QStringList{} << false;
+    QTest::newRow("deletion lines")
+        << "deletion-lines" << Positions{14, 0, 8, 0, 10, 5, 7, 2, 5, 1, 4, -1} << QStringList{}
+        << false;
     QTest::newRow("value of another type")
         << "non-string-dword" << Positions{14, 3, 8, 0, -1, -1, -1, -1, -1, -1, -1, -1}
         << QStringList{"Invalid data type for 'Liquid Volume From'"} << false;

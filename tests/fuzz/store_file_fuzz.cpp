@@ -1,5 +1,6 @@
 // The store file reader on arbitrary text: it parses or rejects, never crashes, and what it
-// writes back parses again to the same text, also after a change of one value.
+// writes back parses again to the same text, also after a change of one value, which the text
+// then holds.
 #include <cstdlib>
 #include <string>
 
@@ -22,7 +23,7 @@ void RequireRoundTrip(const RegDocument& document) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   orvanta::fuzz::Input input(data, size);
   const auto choice = input.Take<std::uint8_t>();
-  auto document = RegDocument::Parse(input.Rest());
+  auto document = RegDocument::Parse(std::string(input.Rest()));
   if (!document) return 0;
   RequireRoundTrip(*document);
 
@@ -40,5 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   RequireRoundTrip(*document);
   const auto read = document->FindValue(path, name);
   if (!read || !(*read == value)) std::abort();
+  // The text written reads back to the value set, whatever the deletions and repeats around it.
+  const auto reread = RegDocument::Parse(document->Text());
+  if (!reread || !(reread->FindValue(path, name) == value)) std::abort();
   return 0;
 }

@@ -5,7 +5,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cstdlib>
+#include <initializer_list>
+#include <ostream>
 #include <string>
 
 #include "fixed_lists.h"
@@ -40,7 +43,9 @@ protected:
   }
 
   TempDir dir_;
-  FileRegistry registry_{File()};
+  std::vector<std::string> notices_;
+  FileRegistry registry_{File(), FileRegistry::kDefaultLockWait,
+                         [this](const std::string& sentence) { notices_.push_back(sentence); }};
 };
 
 TEST_F(RegistryFile, WritesTheExportFormat) {
@@ -208,24 +213,159 @@ TEST_F(RegistryFile, KeepsContentItDoesNotUse) {
   EXPECT_EQ(ReadFile(File()), expected);
 }
 
-TEST_F(RegistryFile, WritesLineFeedsAfterReadingCarriageReturns) {
-  WriteFile(File(),
-            "REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Orvanta.ini\\Last Used Source and Dest]\r\n"
-            "\"Weights From\"=\"2\"\r\n; note\r\r\n");
-  FixedLists lists(-1);
-  RestoreSelections(registry_, lists.Lists());
-  EXPECT_EQ(lists.Index(0), 2);
-  SaveSelections(registry_, lists.Lists());
-  const std::string text = ReadFile(File());
-  EXPECT_TRUE(ReadRegText(text)) << text;
-  EXPECT_NE(text.find("\"Weights From\"=\"2\"\n"), std::string::npos);
-  EXPECT_NE(text.find("; note\n"), std::string::npos);
+// Every line read keeps its own line end; the lines the program writes take the header line's
+// (the registry editor writes CR LF throughout), and a last line read without one gets it when
+// lines follow.
+struct LineEndCase {
+  const char* name;
+  std::string before;
+  std::string after;  // once the twelve are saved as 5
+  friend void PrintTo(const LineEndCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class LineEnds : public RegistryFile, public ::testing::WithParamInterface<LineEndCase> {};
+
+TEST_P(LineEnds, AreKeptLineByLine) {
+  const LineEndCase& c = GetParam();
+  WriteFile(File(), c.before);
+  FixedLists restored(-1);
+  RestoreSelections(registry_, restored.Lists());
+  SaveSelections(registry_, FixedLists(5).Lists());
+  EXPECT_EQ(ReadFile(File()), c.after);
+  FixedLists again(-1);
+  RestoreSelections(registry_, again.Lists());
+  EXPECT_EQ(again.Indices(), FixedLists(5).Indices());
 }
 
-// Texts that are not the format: each is moved aside unchanged, the start goes on with the
-// first units and no error, and the next save writes a fresh file.
+// The lines, each followed by end.
+std::string Joined(std::initializer_list<std::string> lines, std::string_view end) {
+  std::string text;
+  for (const auto& line : lines) text += line + std::string(end);
+  return text;
+}
+const std::string kOther = "[HKEY_CURRENT_USER\\Software\\Other]";
+const std::string kLevel = "\"Level\"=dword:00000001";
+const std::string kSection = "[HKEY_CURRENT_USER\\Orvanta.ini\\Last Used Source and Dest]";
+// The eleven values after "Weights From", saved as 5.
+std::string SavedAfterFirst(std::string_view end) {
+  std::string text;
+  for (std::size_t i = 1; i < kSelectionCount; ++i) {
+    text += "\"" + std::string(kSelectionValueNames[i]) + "\"=\"5\"" + std::string(end);
+  }
+  return text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, LineEnds,
+    ::testing::Values(
+        LineEndCase{"CarriageReturnLineFeed",
+                    Joined({"REGEDIT4", "", kOther, kLevel, "", kSection, "\"Weights From\"=\"2\"",
+                            "; note", ""},
+                           "\r\n"),
+                    Joined({"REGEDIT4", "", kOther, kLevel, "", kSection, "\"Weights From\"=\"5\""},
+                           "\r\n") +
+                        SavedAfterFirst("\r\n") + Joined({"; note", ""}, "\r\n")},
+        LineEndCase{"AnotherProgramsLineFeedsInACarriageReturnFile",
+                    Joined({"REGEDIT4", ""}, "\r\n") + Joined({kOther, kLevel, ""}, "\n") +
+                        Joined({kSection, "\"Weights From\"=\"2\""}, "\r\n"),
+                    Joined({"REGEDIT4", ""}, "\r\n") + Joined({kOther, kLevel, ""}, "\n") +
+                        Joined({kSection, "\"Weights From\"=\"5\""}, "\r\n") +
+                        SavedAfterFirst("\r\n")},
+        LineEndCase{"CarriageReturnsInALineFeedFile",
+                    Joined({"REGEDIT4", "", kSection}, "\n") + "\"Weights From\"=\"2\"\r\n" +
+                        "; note\r\r\n" + kOther + "\r\n" + kLevel + "\r\n",
+                    Joined({"REGEDIT4", "", kSection, "\"Weights From\"=\"5\""}, "\n") +
+                        SavedAfterFirst("\n") + "; note\r\r\n" + kOther + "\r\n" + kLevel + "\r\n"},
+        LineEndCase{"NoLineEndAtTheEnd", Joined({"REGEDIT4", kOther}, "\r\n") + kLevel,
+                    Joined({"REGEDIT4", kOther, kLevel, "", "[HKEY_CURRENT_USER\\Orvanta.ini]", "",
+                            kSection, "\"Weights From\"=\"5\""},
+                           "\r\n") +
+                        SavedAfterFirst("\r\n") + "\r\n"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// The deletions an import carries out, of a key with all below it and of a value: the store
+// reads what the import would leave, writes them back as they were, and sets a value whose
+// latest line deletes it in a line after that one.
+struct DeletionCase {
+  const char* name;
+  std::string before;
+  std::array<int, kSelectionCount> restored;
+  std::string after;  // once the twelve are saved as 5
+  friend void PrintTo(const DeletionCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class Deletions : public RegistryFile, public ::testing::WithParamInterface<DeletionCase> {};
+
+TEST_P(Deletions, AreReadAsAnImportLeavesThemAndKept) {
+  const DeletionCase& c = GetParam();
+  WriteFile(File(), c.before);
+  FixedLists restored(-1);
+  RestoreSelections(registry_, restored.Lists());
+  EXPECT_EQ(restored.Indices(), c.restored);
+  EXPECT_TRUE(NamesStartingWith("orvanta.reg.unparsable-").empty()) << "moved aside";
+  SaveSelections(registry_, FixedLists(5).Lists());
+  EXPECT_EQ(ReadFile(File()), c.after);
+  FixedLists again(-1);
+  RestoreSelections(registry_, again.Lists());
+  EXPECT_EQ(again.Indices(), FixedLists(5).Indices());
+}
+
+// The values from "Linear Measure From" on, saved as 5.
+std::string SavedFromThird() {
+  std::string text;
+  for (std::size_t i = 2; i < kSelectionCount; ++i) {
+    text += "\"" + std::string(kSelectionValueNames[i]) + "\"=\"5\"\n";
+  }
+  return text;
+}
+std::array<int, kSelectionCount> FirstTwo(int weightsFrom, int weightsTo) {
+  std::array<int, kSelectionCount> indices{};
+  indices[0] = weightsFrom;
+  indices[1] = weightsTo;
+  return indices;
+}
+const std::string kSectionLine = "[HKEY_CURRENT_USER\\Orvanta.ini\\Last Used Source and Dest]\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, Deletions,
+    ::testing::Values(
+        DeletionCase{"Values",
+                     "REGEDIT4\n\n[-HKEY_CURRENT_USER\\Software\\Gone]\n\n" + kSectionLine +
+                         "\"Weights From\"=\"3\"\n\"Weights To\"=\"4\"\n\"Old\"=-\n"
+                         "\"Weights To\" = -\n\n[-HKEY_LOCAL_MACHINE\\Software\\Other]\n",
+                     FirstTwo(3, 0),
+                     "REGEDIT4\n\n[-HKEY_CURRENT_USER\\Software\\Gone]\n\n" + kSectionLine +
+                         "\"Weights From\"=\"5\"\n\"Weights To\"=\"4\"\n\"Old\"=-\n"
+                         "\"Weights To\" = -\n\"Weights To\"=\"5\"\n" +
+                         SavedFromThird() + "\n[-HKEY_LOCAL_MACHINE\\Software\\Other]\n"},
+        DeletionCase{"KeyGivenAgain",
+                     "REGEDIT4\n\n" + kSectionLine +
+                         "\"Weights From\"=\"3\"\n\"Weights To\"=\"4\"\n\n"
+                         "[-HKEY_CURRENT_USER\\Orvanta.ini]\n\n" +
+                         kSectionLine + "\"Weights To\"=\"6\"\n",
+                     FirstTwo(0, 6),
+                     "REGEDIT4\n\n" + kSectionLine +
+                         "\"Weights From\"=\"3\"\n\"Weights To\"=\"4\"\n\n"
+                         "[-HKEY_CURRENT_USER\\Orvanta.ini]\n\n" +
+                         kSectionLine + "\"Weights To\"=\"5\"\n\"Weights From\"=\"5\"\n" +
+                         SavedFromThird()},
+        DeletionCase{"KeyDeletedAtTheEnd",
+                     "REGEDIT4\n\n" + kSectionLine +
+                         "\"Weights From\"=\"3\"\n\n[-HKEY_CURRENT_USER\\Orvanta.ini]\n",
+                     FirstTwo(0, 0),
+                     "REGEDIT4\n\n" + kSectionLine +
+                         "\"Weights From\"=\"3\"\n\n[-HKEY_CURRENT_USER\\Orvanta.ini]\n\n"
+                         "[HKEY_CURRENT_USER\\Orvanta.ini]\n\n" +
+                         kSectionLine + "\"Weights From\"=\"5\"\n\"Weights To\"=\"5\"\n" +
+                         SavedFromThird() + "\n"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// Texts that are not the format: each is moved aside unchanged, with a notice that names the
+// file, the line and where it went; the start goes on with the first units and no error, and
+// the next save writes a fresh file.
 struct UnparsableCase {
   const char* name;
+  std::size_t line;  // the first that is not the format
   std::string text;
 };
 
@@ -241,6 +381,12 @@ TEST_P(Unparsable, IsMovedAsideAndReplacedByAFreshFile) {
   const auto aside = NamesStartingWith("orvanta.reg.unparsable-");
   ASSERT_EQ(aside.size(), 1u);
   EXPECT_EQ(ReadFile(dir_ / aside[0]), text);
+  EXPECT_EQ(
+      notices_,
+      (std::vector<std::string>{"the store file '" + File().string() + "' cannot be read (line " +
+                                std::to_string(GetParam().line) +
+                                " is not in the REGEDIT4 format); it was moved to '" +
+                                (dir_ / aside[0]).string() + "', and the store starts empty"}));
 
   FixedLists chosen(5);
   SaveSelections(registry_, chosen.Lists());
@@ -257,27 +403,29 @@ const std::string kHead =
 INSTANTIATE_TEST_SUITE_P(
     Texts, Unparsable,
     ::testing::Values(
-        UnparsableCase{"OtherHeader", "REGEDIT5\n"},
-        UnparsableCase{"UnicodeExportHeader", "Windows Registry Editor Version 5.00\n\n"},
-        UnparsableCase{"NoHeader", "[HKEY_CURRENT_USER\\Orvanta.ini]\n"},
-        UnparsableCase{"ValueBeforeAnyKey", "REGEDIT4\n\"Weights From\"=\"1\"\n"},
-        UnparsableCase{"Garbage", kHead + "Weights From=1\n"},
-        UnparsableCase{"UnknownEscape", kHead + "\"Weights From\"=\"\\n\"\n"},
-        UnparsableCase{"OpenQuote", kHead + "\"Weights From\"=\"1\n"},
-        UnparsableCase{"TextAfterString", kHead + "\"Weights From\"=\"1\" x\n"},
-        UnparsableCase{"LongDWord", kHead + "\"Weights From\"=dword:123456789\n"},
-        UnparsableCase{"BadDWord", kHead + "\"Weights From\"=dword:xyz\n"},
-        UnparsableCase{"BadHexByte", kHead + "\"Weights From\"=hex:1g\n"},
-        UnparsableCase{"TrailingComma", kHead + "\"Weights From\"=hex:41,\n"},
-        UnparsableCase{"ContinuationAtEnd", kHead + "\"Weights From\"=hex:41,\\\n"},
-        UnparsableCase{"BadType", kHead + "\"Weights From\"=hex(z):41\n"},
-        UnparsableCase{"DeletedValue", kHead + "\"Weights From\"=-\n"},
-        UnparsableCase{"DeletedKey", "REGEDIT4\n\n[-HKEY_CURRENT_USER\\Orvanta.ini]\n"},
-        UnparsableCase{"EmptyKeyName", "REGEDIT4\n\n[HKEY_CURRENT_USER\\\\Orvanta.ini]\n"},
-        UnparsableCase{"UnclosedKey", "REGEDIT4\n\n[HKEY_CURRENT_USER\\Orvanta.ini\n"},
-        UnparsableCase{"ZeroByte", kHead + std::string("\"Weights From\"=\"1\0\"\n", 20)},
-        UnparsableCase{"CarriageReturnLineEnds", "REGEDIT4\r\r[HKEY_CURRENT_USER\\Orvanta.ini]\r"},
-        UnparsableCase{"CarriageReturnInsideALine", kHead + "; a\rb\n"}),
+        UnparsableCase{"OtherHeader", 1, "REGEDIT5\n"},
+        UnparsableCase{"UnicodeExportHeader", 1, "Windows Registry Editor Version 5.00\n\n"},
+        UnparsableCase{"NoHeader", 1, "[HKEY_CURRENT_USER\\Orvanta.ini]\n"},
+        UnparsableCase{"ValueBeforeAnyKey", 2, "REGEDIT4\n\"Weights From\"=\"1\"\n"},
+        UnparsableCase{"Garbage", 4, kHead + "Weights From=1\n"},
+        UnparsableCase{"UnknownEscape", 4, kHead + "\"Weights From\"=\"\\n\"\n"},
+        UnparsableCase{"OpenQuote", 4, kHead + "\"Weights From\"=\"1\n"},
+        UnparsableCase{"TextAfterString", 4, kHead + "\"Weights From\"=\"1\" x\n"},
+        UnparsableCase{"LongDWord", 4, kHead + "\"Weights From\"=dword:123456789\n"},
+        UnparsableCase{"BadDWord", 4, kHead + "\"Weights From\"=dword:xyz\n"},
+        UnparsableCase{"BadHexByte", 4, kHead + "\"Weights From\"=hex:1g\n"},
+        UnparsableCase{"TrailingComma", 4, kHead + "\"Weights From\"=hex:41,\n"},
+        UnparsableCase{"ContinuationAtEnd", 4, kHead + "\"Weights From\"=hex:41,\\\n"},
+        UnparsableCase{"BadType", 4, kHead + "\"Weights From\"=hex(z):41\n"},
+        UnparsableCase{"DeletionWithText", 4, kHead + "\"Weights From\"=-1\n"},
+        UnparsableCase{"DeletionOfNoKey", 3, "REGEDIT4\n\n[-]\n"},
+        UnparsableCase{"DeletionOfAnEmptyKeyName", 3, "REGEDIT4\n\n[-HKEY_CURRENT_USER\\]\n"},
+        UnparsableCase{"EmptyKeyName", 3, "REGEDIT4\n\n[HKEY_CURRENT_USER\\\\Orvanta.ini]\n"},
+        UnparsableCase{"UnclosedKey", 3, "REGEDIT4\n\n[HKEY_CURRENT_USER\\Orvanta.ini\n"},
+        UnparsableCase{"ZeroByte", 4, kHead + std::string("\"Weights From\"=\"1\0\"\n", 20)},
+        UnparsableCase{"CarriageReturnLineEnds", 1,
+                       "REGEDIT4\r\r[HKEY_CURRENT_USER\\Orvanta.ini]\r"},
+        UnparsableCase{"CarriageReturnInsideALine", 4, kHead + "; a\rb\n"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(RegistryFile, AnEarlierUnparsableFileIsNeverOverwritten) {
@@ -294,6 +442,15 @@ TEST_F(RegistryFile, AnEarlierUnparsableFileIsNeverOverwritten) {
   std::sort(kept.begin(), kept.end());
   std::sort(texts.begin(), texts.end());
   EXPECT_EQ(kept, texts);
+  // Each notice names the file its text went to.
+  ASSERT_EQ(notices_.size(), texts.size());
+  for (const auto& name : NamesStartingWith("orvanta.reg.unparsable-")) {
+    const std::string moved = "moved to '" + (dir_ / name).string() + "'";
+    EXPECT_EQ(std::count_if(notices_.begin(), notices_.end(),
+                            [&](const std::string& n) { return n.find(moved) != n.npos; }),
+              1)
+        << name;
+  }
 }
 
 TEST_F(RegistryFile, AStartRemovesTheTemporaryFilesOfAKilledWriter) {
@@ -340,6 +497,7 @@ TEST_P(UnusualStart, IsReadAndWrittenOver) {
   ASSERT_NO_THROW(RestoreSelections(registry_, restored.Lists()));
   for (std::size_t i = 0; i < kSelectionCount; ++i) EXPECT_EQ(restored.Index(i), c.restored);
   EXPECT_TRUE(NamesStartingWith("orvanta.reg.unparsable-").empty()) << "moved aside";
+  EXPECT_TRUE(notices_.empty()) << notices_[0];
 
   FixedLists chosen(7);
   SaveSelections(registry_, chosen.Lists());

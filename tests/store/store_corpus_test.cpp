@@ -137,6 +137,8 @@ const std::vector<StoreCase> kCases = {
     Restored("value-twice-differing-case", ValidExcept({{0, 6}})),
     Restored("string-after-dword-same-name", ValidExcept({{0, 6}})),
     Restored("values-in-other-keys", All(0)),
+    // What an import deletes is gone, and the rest is read.
+    Restored("deletion-lines", ValidExcept({{1, 0}})),
     Made(Restored("long-comment-line", kValid), LongCommentLine),
     Made(Restored("long-text-of-zeros", ValidExcept({{0, 6}})), LongTextOfZeros),
     Made(Restored("long-number", ValidExcept({{0, 0}})), LongNumber),
@@ -217,9 +219,13 @@ public:
     EXPECT_EQ(Aside(), asideBefore);
   }
 
+  const std::vector<std::string>& Notices() const { return notices_; }
+
 private:
   TempDir dir_;
-  FileRegistry registry_{File()};
+  std::vector<std::string> notices_;
+  FileRegistry registry_{File(), FileRegistry::kDefaultLockWait,
+                         [this](const std::string& n) { notices_.push_back(n); }};
 };
 
 class StoreCorpus : public ::testing::TestWithParam<StoreCase> {};
@@ -236,8 +242,12 @@ TEST_P(StoreCorpus, StartsAsTheRulesSay) {
   if (c.outcome == Outcome::KeptAside) {
     ASSERT_EQ(aside.size(), 1u) << "not moved aside";
     EXPECT_TRUE(run.ReadAside(aside[0]) == text) << "the file kept aside is not the file as it was";
+    ASSERT_EQ(run.Notices().size(), 1u) << "kept aside without a word";
+    EXPECT_NE(run.Notices()[0].find(aside[0] + "', and the store starts empty"), std::string::npos)
+        << run.Notices()[0];
   } else {
     EXPECT_TRUE(aside.empty()) << "moved aside";
+    EXPECT_TRUE(run.Notices().empty()) << run.Notices()[0];
     // Every readable corpus file holds the key, so a start has nothing to create.
     EXPECT_TRUE(ReadFile(run.File()) == text) << "the start rewrote the file";
   }

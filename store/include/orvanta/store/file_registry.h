@@ -22,9 +22,9 @@ namespace orvanta::store {
 // a symbolic link, the file it points to is replaced, or made when its folder can take it.
 //
 // A file that cannot be parsed is renamed to "<file>.unparsable-YYYYMMDD-HHMMSS" (with "-2",
-// "-3"... when that name is taken) and the store goes on as empty. A file that exists but
-// cannot be read (anything but a regular file among them: a directory, a FIFO, a device), or
-// cannot be moved aside, is never replaced: reads find nothing and changes fail.
+// "-3"... when that name is taken), the notice names both, and the store goes on as empty. A file
+// that exists but cannot be read (anything but a regular file among them: a directory, a FIFO, a
+// device), or cannot be moved aside, is never replaced: reads find nothing and changes fail.
 //
 // The lock is waited for only by a transaction that asks to (StoreWait::Bounded) and by a
 // change outside a transaction, for lockWait at most; a transaction that does not wait, and a
@@ -39,7 +39,8 @@ public:
   // Works on the file at path; its directory is created at the first change. Removes the
   // temporary files of writers that were killed mid-write, when no one holds the lock.
   explicit FileRegistry(std::filesystem::path path,
-                        std::chrono::milliseconds lockWait = kDefaultLockWait);
+                        std::chrono::milliseconds lockWait = kDefaultLockWait,
+                        StoreNotice notice = {});
   FileRegistry(const FileRegistry&) = delete;
   FileRegistry& operator=(const FileRegistry&) = delete;
   ~FileRegistry() override;
@@ -68,6 +69,7 @@ private:
 
   std::filesystem::path path_;
   std::chrono::milliseconds lockWait_;
+  StoreNotice notice_;
   std::unique_ptr<Transaction> transaction_;
   std::string failure_;  // FailureCause()
 };

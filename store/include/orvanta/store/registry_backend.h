@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -98,9 +99,15 @@ private:
   RegistryBackend& registry_;
 };
 
+// What the store did on its own that its user should hear of, though no pass failed (a store
+// file it could not parse and moved aside): one sentence, without the program's name, a full
+// stop or a line end, for the program to print.
+using StoreNotice = std::function<void(const std::string& sentence)>;
+
 // The current user's registry: the Windows registry on Windows, which has no file and ignores
-// registryFile; the per-user file at registryFile elsewhere (an empty path: a store that holds
-// nothing and refuses every change).
-std::unique_ptr<RegistryBackend> OpenCurrentUserRegistry(const std::filesystem::path& registryFile);
+// registryFile and notice; the per-user file at registryFile elsewhere (an empty path: a store
+// that holds nothing and refuses every change), which tells notice what it did on its own.
+std::unique_ptr<RegistryBackend> OpenCurrentUserRegistry(const std::filesystem::path& registryFile,
+                                                         StoreNotice notice = {});
 
 }  // namespace orvanta::store
