@@ -20,6 +20,7 @@
 #include "orvanta/engine/number_text.h"
 #include "orvanta/engine/temperature.h"
 #include "orvanta/widgets/dialog_frame.h"
+#include "orvanta/widgets/fonts.h"
 #include "orvanta/widgets/look.h"
 
 namespace orvanta::app {
@@ -102,7 +103,7 @@ void TfrmOrvantaMain::FormCreate(QObject*) {
   RestoreSelections();
   setFixedSize(size());
   QFont windowFont = font();
-  windowFont.setFamilies({QString::fromLatin1(widgets::kWindowFace)});
+  windowFont.setFamilies({widgets::DrawnFamily(widgets::kWindowFace)});
   setFont(windowFont);
   // Qt scales the layout on denser screens by itself and shows no scroll bars on a plain
   // widget, so there is nothing to switch for either.

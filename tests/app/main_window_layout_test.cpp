@@ -132,7 +132,10 @@ private slots:
     for (const QString& name : controls) {
       auto* control = Control<QWidget>(name);
       const QFont font = control->font();
-      QVERIFY2(font.family() == family, qPrintable(name + ": " + font.family()));
+      // The face's font names the installed family it is drawn in.
+      const QString drawnFamily = orvanta::widgets::DrawnFamily(family.toLatin1().constData());
+      QVERIFY2(font.family() == drawnFamily,
+               qPrintable(name + ": " + font.family() + ", not " + drawnFamily));
       QCOMPARE(font.pixelSize(), pixels);
       QCOMPARE(font.bold(), bold);
       // The face actually drawn is an installed one, not a fallback of another width.

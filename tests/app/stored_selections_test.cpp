@@ -17,6 +17,7 @@
 #include <sstream>
 
 #include "main_window_fixture.h"
+#include "orvanta/widgets/look.h"
 #include "temp_dir.h"
 
 namespace {
@@ -105,8 +106,10 @@ private slots:
     Reopen();
     QCOMPARE(services_.Errors, QStringList{"Invalid data type for 'Weights From'"});
     QVERIFY(window_->isVisible());
-    // The rest of FormCreate did not happen: the font is still the one laid out.
-    QCOMPARE(window_->font().family(), QString("Arial"));
+    // The rest of FormCreate did not happen: the size is not fixed, the font is the one laid out.
+    QVERIFY(window_->maximumSize() != window_->size());
+    QCOMPARE(window_->font().family(),
+             orvanta::widgets::DrawnFamily(orvanta::widgets::kLayoutFace));
     std::array<int, 12> none{};
     none.fill(-1);
     QCOMPARE(Positions(), none);

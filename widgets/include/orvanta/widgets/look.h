@@ -9,8 +9,8 @@ class QPalette;
 
 namespace orvanta::widgets {
 
-// The faces the layouts are measured in; RegisterFontSubstitutes (fonts.h) has each drawn in an
-// installed face of the same metrics.
+// The faces the layouts are measured in; LayoutFont (fonts.h) has each drawn in an installed
+// face of the same metrics.
 // The main window's titles, heads and buttons; the About window's version and copyright lines.
 inline constexpr char kLayoutFace[] = "Arial";
 // The font of each window itself: the Help and About windows', the main window's from FormCreate
