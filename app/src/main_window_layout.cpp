@@ -3,6 +3,7 @@
 #include "orvanta/app/main_window_layout.h"
 
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -156,6 +157,25 @@ QRadioButton* MakeRadio(QWidget& window, const char* name, const char* caption, 
   return radio;
 }
 
+// QLineEdit lays its empty text out in the application font as it is made, before it takes its
+// window's font. While the controls are made, the application font is the window's own, so that
+// making the window loads no face that none of its controls draws in; the application font's
+// face is loaded when a message box first draws in it. (Qt then counts the application font as
+// set by the program, and no longer takes the desktop's when the desktop's changes.)
+class WindowFontAsApplicationFont {
+public:
+  explicit WindowFontAsApplicationFont(const QFont& windowFont)
+      : applicationFont_(QGuiApplication::font()) {
+    QGuiApplication::setFont(windowFont);
+  }
+  ~WindowFontAsApplicationFont() { QGuiApplication::setFont(applicationFont_); }
+  WindowFontAsApplicationFont(const WindowFontAsApplicationFont&) = delete;
+  WindowFontAsApplicationFont& operator=(const WindowFontAsApplicationFont&) = delete;
+
+private:
+  QFont applicationFont_;
+};
+
 }  // namespace
 
 MainWindowControls BuildMainWindowLayout(QWidget& window) {
@@ -168,7 +188,9 @@ MainWindowControls BuildMainWindowLayout(QWidget& window) {
   window.setAutoFillBackground(true);
   window.setPalette(widgets::LayoutPalette());
   SetColour(&window, QPalette::Window, kSilver);
-  window.setFont(LayoutFont(kLayoutFace, 11, false));
+  const QFont windowFont = LayoutFont(kLayoutFace, 11, false);
+  const WindowFontAsApplicationFont applicationFont(windowFont);
+  window.setFont(windowFont);
   window.setAccessibleName(QString::fromLatin1(kApplicationTitle));
 
   MainWindowControls controls;
