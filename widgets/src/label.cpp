@@ -1,6 +1,7 @@
 // The labels of the layouts.
 #include "orvanta/widgets/label.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPalette>
 
@@ -15,7 +16,12 @@ QLabel* MakeLabel(QWidget* parent, const QString& objectName, const QString& tex
   colours.setColor(QPalette::WindowText, colour);
   label->setPalette(colours);
   label->move(position);
-  label->adjustSize();
+  // The size QLabel's size hint gives a plain text that does not wrap: its box in the room QLabel
+  // measures it in, laid out once, where adjustSize would have QLabel lay it out three times.
+  label->ensurePolished();
+  label->resize(label->fontMetrics()
+                    .boundingRect(QRect(0, 0, 2000, 2000), Qt::AlignLeft | Qt::TextExpandTabs, text)
+                    .size());
   return label;
 }
 
