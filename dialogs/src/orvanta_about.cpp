@@ -4,10 +4,12 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QDesktopServices>
+#include <QImageReader>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QShowEvent>
 #include <QUrl>
 #include <QWindow>
@@ -87,6 +89,15 @@ private:
   TfrmAbout* about_;  // the label's window; the interface goes with the label
 };
 
+// The picture, read in the format of its file, so that no image-format plug-in is loaded to
+// probe it.
+QPixmap Picture() {
+  QImageReader reader(QString::fromLatin1(about_settings::kPictureResource),
+                      about_settings::kPictureFormat);
+  reader.setAutoDetectImageFormat(false);
+  return QPixmap::fromImage(reader.read());
+}
+
 // Known by its object name: Qt asks for a label's interface while the label sets its text, before
 // the window holds it, and a pointer of the window may not be set yet then.
 QAccessibleInterface* EmailLinkFactory(const QString& className, QObject* object) {
@@ -156,7 +167,7 @@ TfrmAbout::TfrmAbout(QWidget* owner)
 
   picture_ = new QLabel(panel_);
   picture_->setObjectName(QStringLiteral("Image1"));
-  picture_->setPixmap(QPixmap(QString::fromLatin1(about_settings::kPictureResource)));
+  picture_->setPixmap(Picture());
   picture_->move(8, 75);
   picture_->adjustSize();
   picture_->setAccessibleName(QString::fromUtf8(about_settings::kPictureText));
