@@ -48,8 +48,9 @@ echo "== Selections store: save and restore passes, 12 values and 10 MB (Google 
 echo "== orvanta-convert --batch, whole process, against its floors (core $core) =="
 "$root/bench/batch_throughput.sh" -n "$count" -c "$core" "$build" $portable | sed 's/^/  /'
 
-echo "== Start-up of the window against a minimal Qt program (Xvfb) =="
-sh "$root/bench/startup/startup.sh" "$build" 2>/dev/null | grep -E 'Benchmark|Time \(mean|times faster|MiB|minimal:' | sed 's/^/  /'
+echo "== Start-up of the window and the About window's first opening against the floor window (Xvfb) =="
+sh "$root/bench/startup/startup.sh" "$build" 2>/dev/null |
+  grep -E 'Benchmark|Time \(mean|^Against|^The About|goal' | sed 's/^/  /'
 
 echo "== CPU with the About window open (Xvfb, 10 s) =="
 "$root/bench/about_cpu.sh" "$build" 10 2>/dev/null | sed 's/^/  /'
