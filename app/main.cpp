@@ -5,16 +5,20 @@
 #include "orvanta/app/list_style.h"
 #include "orvanta/app/main_window.h"
 #include "orvanta/app/window_services.h"
+#include "orvanta/dialogs/orvanta_about.h"
 #include "orvanta/dialogs/random_generator.h"
 #include "orvanta/engine/extended.h"
 #include "orvanta/resources/window_icon.h"
 #include "orvanta/widgets/fonts.h"
 #include "orvanta/widgets/look.h"
 
+#include <QEvent>
 #include <QIcon>
 #include <QImage>
 #include <QImageReader>
 #include <QPixmap>
+#include <QTimer>
+#include <QWidget>
 
 #include <cerrno>
 #include <cstdio>
@@ -23,6 +27,30 @@
 #include <string_view>
 
 namespace {
+
+// Runs a task once, in the event loop's turn after the window's first paint: work the window's
+// first showing need not wait for.
+class AfterFirstPaint : public QObject {
+public:
+  AfterFirstPaint(QWidget* window, void (*task)()) : QObject(window), task_(task) {
+    window->installEventFilter(this);
+  }
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) {
+      watched->removeEventFilter(this);
+      QTimer::singleShot(0, this, [this] {
+        task_();
+        deleteLater();
+      });
+    }
+    return false;
+  }
+
+private:
+  void (*task_)();
+};
 
 constexpr char kHelp[] =
     "Usage: orvanta [--help | --version]\n"
@@ -97,6 +125,7 @@ int main(int argc, char** argv) {
   // as a value field's context menu.
   QApplication::setPalette(orvanta::widgets::LayoutPalette());
   orvanta::app::TfrmOrvantaMain frmOrvantaMain(services);
+  new AfterFirstPaint(&frmOrvantaMain, orvanta::dialogs::PrepareAboutFaces);
   frmOrvantaMain.show();
   // The loop ends when the main window closes (Qt quits on the last window closed), with 0.
   return application->exec();

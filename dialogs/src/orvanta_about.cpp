@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QDesktopServices>
+#include <QFontMetrics>
 #include <QImageReader>
 #include <QLabel>
 #include <QMouseEvent>
@@ -48,6 +49,9 @@ namespace {
 QFont Face(const char* family, int pixelHeight, bool underline = false) {
   return LayoutFont(family, pixelHeight, true, underline);
 }
+
+QFont ProductNameFace() { return Face(kProductFace, 27); }
+QFont EmailFace() { return Face(kProductFace, 16, true); }
 
 // The e-mail label as assistive technology sees it: a link, named by its text, whose press action
 // opens the mail link as a click on it does. Qt would show it as static text with no action.
@@ -118,6 +122,12 @@ void ForgetAccessibleInterface(QObject* object) {
 
 }  // namespace
 
+void PrepareAboutFaces() {
+  // Measuring a line in a font has Qt open the face and set up its engine at that size, which
+  // is what a first drawing in it would otherwise do.
+  for (const QFont& font : {ProductNameFace(), EmailFace()}) (void)QFontMetrics(font).height();
+}
+
 TfrmAbout::TfrmAbout(QWidget* owner)
     : FixedDialog(owner, QSize(319, 206)),
       surface_(size(), QImage::Format_RGB32),
@@ -156,9 +166,9 @@ TfrmAbout::TfrmAbout(QWidget* owner)
   dotTimer_->SetInterval(1);
 
   productName_ = MakeLabel(panel_, QStringLiteral("Label5"), QStringLiteral("Orvanta"),
-                           Face(kProductFace, 27), kNavy, QPoint(8, 8));
-  emailLink_ = MakeLabel(panel_, QStringLiteral("lblemail"), QStringLiteral("e-mail"),
-                         Face(kProductFace, 16, true), kBlue, QPoint(252, 130));
+                           ProductNameFace(), kNavy, QPoint(8, 8));
+  emailLink_ = MakeLabel(panel_, QStringLiteral("lblemail"), QStringLiteral("e-mail"), EmailFace(),
+                         kBlue, QPoint(252, 130));
   emailLink_->installEventFilter(this);
   // The label's text made Qt build it a static-text interface already; the next query makes the
   // link.

@@ -19,6 +19,10 @@ class CoalescedTimer;
 
 namespace orvanta::dialogs {
 
+// Loads the faces the About window draws in and no other window does (the product name's), so
+// that its first opening finds them ready. The program calls it once its main window is painted.
+void PrepareAboutFaces();
+
 class TfrmAbout : public widgets::FixedDialog {
   Q_OBJECT
 
