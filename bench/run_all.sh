@@ -48,6 +48,12 @@ echo "== Selections store: save and restore passes, 12 values and 10 MB (Google 
 echo "== orvanta-convert --batch, whole process, against its floors (core $core) =="
 "$root/bench/batch_throughput.sh" -n "$count" -c "$core" "$build" $portable | sed 's/^/  /'
 
+echo "== orvanta-convert --batch --jobs N against --jobs 1 and N processes (cores ${CORES:-3-9,13-14}) =="
+"$root/bench/batch_jobs.sh" "$build/tools/orvanta-convert" "$count" 3 | sed 's/^/  /'
+
+echo "== One orvanta-convert conversion as a whole process against /bin/true and a C++ line =="
+CORE=$core ROUNDS=3 "$root/bench/command_startup.sh" "$build/tools/orvanta-convert" | sed 's/^/  /'
+
 echo "== Start-up of the window and the About window's first opening against the floor window (Xvfb) =="
 sh "$root/bench/startup/startup.sh" "$build" 2>/dev/null |
   grep -E 'Benchmark|Time \(mean|^Against|^The About|goal' | sed 's/^/  /'
