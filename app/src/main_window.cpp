@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
+#include <QShowEvent>
 
 #include <array>
 
@@ -62,7 +63,6 @@ TfrmOrvantaMain::TfrmOrvantaMain(WindowServices& services, QWidget* parent)
   connect(altF4, &QShortcut::activated, this, &QWidget::close);
 
   RunGuarded(services_, this, [this] { FormCreate(this); });
-  widgets::CenterOnScreen(this);
   controls_.Panes[0].SourceList->setFocus();
 }
 
@@ -92,7 +92,13 @@ void TfrmOrvantaMain::closeEvent(QCloseEvent* event) {
   event->setAccepted(closed);
 }
 
+void TfrmOrvantaMain::showEvent(QShowEvent* event) {
+  if (!event->spontaneous()) widgets::PlaceOnScreen(this);
+  QWidget::showEvent(event);
+}
+
 void TfrmOrvantaMain::changeEvent(QEvent* event) {
+  widgets::KeepNormalState(this, event);
   if (event->type() == QEvent::LocaleChange) {
     RunGuarded(services_, this, [this] { separators_ = services_.ReadSeparators(); });
   }

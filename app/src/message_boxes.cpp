@@ -53,9 +53,14 @@ void CopyableMessageBox::keyPressEvent(QKeyEvent* event) {
   QMessageBox::keyPressEvent(event);
 }
 
+void CopyableMessageBox::changeEvent(QEvent* event) {
+  widgets::KeepNormalState(this, event);
+  QMessageBox::changeEvent(event);
+}
+
 void CopyableMessageBox::showEvent(QShowEvent* event) {
-  QMessageBox::showEvent(event);
-  widgets::CenterOnScreen(this);
+  QMessageBox::showEvent(event);  // which gives the box its size
+  if (!event->spontaneous()) widgets::PlaceOnScreen(this);
 }
 
 std::unique_ptr<CopyableMessageBox> MakeInformationBox(QWidget* owner, const QString& text) {

@@ -1,4 +1,5 @@
-// The fixed dialog frame shared by the Help and About windows.
+// The fixed dialog frame shared by the Help and About windows; placing and keeping a window of the
+// program on the screen.
 #include "orvanta/widgets/dialog_frame.h"
 
 #include <QGuiApplication>
@@ -8,9 +9,11 @@
 #include <QShortcut>
 #include <QShowEvent>
 #include <QSize>
+#include <QTimer>
 
 #include "orvanta/widgets/fonts.h"
 #include "orvanta/widgets/look.h"
+#include "x11_frame.h"
 
 namespace orvanta::widgets {
 
@@ -25,6 +28,11 @@ FixedDialog::FixedDialog(QWidget* owner, const QSize& clientSize) : QDialog(owne
   connect(altF4, &QShortcut::activated, this, &QWidget::close);
 }
 
+void FixedDialog::changeEvent(QEvent* event) {
+  KeepNormalState(this, event);
+  QDialog::changeEvent(event);
+}
+
 void FixedDialog::keyPressEvent(QKeyEvent* event) {
   // A QDialog would close on Esc as if it had a cancel button.
   if (event->key() == Qt::Key_Escape) {
@@ -35,17 +43,28 @@ void FixedDialog::keyPressEvent(QKeyEvent* event) {
 }
 
 void FixedDialog::showEvent(QShowEvent* event) {
-  if (!event->spontaneous()) CenterOnScreen(this);
+  if (!event->spontaneous()) PlaceOnScreen(this);
   QDialog::showEvent(event);
 }
 
-void CenterOnScreen(QWidget* window) {
+void PlaceOnScreen(QWidget* window) {
+  if (window->minimumSize() == window->maximumSize()) x11::SetFixedFrameHints(*window);
   const QScreen* screen = window->screen();
   if (screen == nullptr) screen = QGuiApplication::primaryScreen();
   if (screen == nullptr) return;
   QRect frame = window->frameGeometry();
   frame.moveCenter(screen->availableGeometry().center());
   window->move(frame.topLeft());
+}
+
+void KeepNormalState(QWidget* window, const QEvent* event) {
+  constexpr Qt::WindowStates kRefused =
+      Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen;
+  if (event->type() != QEvent::WindowStateChange || !(window->windowState() & kRefused)) return;
+  // After the state change has been delivered, not inside it.
+  QTimer::singleShot(0, window, [window] {
+    if (window->windowState() & kRefused) window->setWindowState(Qt::WindowNoState);
+  });
 }
 
 }  // namespace orvanta::widgets

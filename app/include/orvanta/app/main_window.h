@@ -34,7 +34,10 @@ public:
 
 protected:
   void closeEvent(QCloseEvent* event) override;
+  // Neither minimised nor maximised: the window has a close box only.
   void changeEvent(QEvent* event) override;
+  // Centred on the screen when first shown.
+  void showEvent(QShowEvent* event) override;
 
 private:
   using ClickHandler = void (TfrmOrvantaMain::*)(QObject* sender);

@@ -18,6 +18,8 @@ public:
   QString ClipboardText() const;
 
 protected:
+  // Neither minimised nor maximised: the box has a close box only.
+  void changeEvent(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   // Centred on the screen, not on the window that owns it.
   void showEvent(QShowEvent* event) override;

@@ -1,5 +1,5 @@
-// The fixed dialog frame shared by the Help and About windows, and centring on the screen,
-// which the main window and its message boxes use too.
+// The fixed dialog frame shared by the Help and About windows, and the placing on the screen and
+// the normal state that the main window and its message boxes share with them.
 #pragma once
 
 #include <QDialog>
@@ -19,11 +19,19 @@ public:
   FixedDialog(QWidget* owner, const QSize& clientSize);
 
 protected:
+  void changeEvent(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void showEvent(QShowEvent* event) override;
 };
 
-// Moves a top-level window so that its frame is centred on its screen's work area.
-void CenterOnScreen(QWidget* window);
+// Places a top-level window when it is shown, before it is mapped: a window of fixed size tells
+// the window manager that its frame has a close box only, and the frame is centred on the
+// screen's work area. Call from showEvent, once the window has its size.
+void PlaceOnScreen(QWidget* window);
+
+// Takes back a minimised, maximised or full-screen state that the window manager gave the window:
+// each window of the program has a close box only, and a minimised one could be lost where no
+// task bar shows it. Call from changeEvent.
+void KeepNormalState(QWidget* window, const QEvent* event);
 
 }  // namespace orvanta::widgets
