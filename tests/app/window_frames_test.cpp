@@ -1,7 +1,8 @@
-// Every window of the program on the offscreen platform: a minimised, maximised or full-screen
-// state (as a window manager would set it) taken back at once, since each window has a close box
-// only. The frames under real window managers are checked by
+// Every window of the program on the offscreen platform: shown centred on the screen, and a
+// minimised, maximised or full-screen state (as a window manager would set it) taken back at once,
+// since each window has a close box only. The frames under real window managers are checked by
 // window_manager_test.sh.
+#include <QScreen>
 #include <QTest>
 #include <functional>
 #include <memory>
@@ -30,11 +31,35 @@ class WindowFramesTest : public QObject, orvanta::app::test_support::MainWindowF
     return other_.get();
   }
 
+  static void AddWindows() {
+    QTest::addColumn<QString>("kind");
+    for (const char* kind : {"main window", "Help", "About", "information box", "error box"}) {
+      QTest::newRow(kind) << kind;
+    }
+  }
+
 private slots:
   void initTestCase() { SetUpProgram(); }
   void cleanup() {
     other_.reset();
     window_.reset();
+  }
+
+  void ShownCentredOnTheScreen_data() { AddWindows(); }
+  void ShownCentredOnTheScreen() {
+    QFETCH(QString, kind);
+    QWidget* window = Show(kind);
+    QVERIFY(window != nullptr);
+    // Twice the centres, so that half a pixel is exact.
+    const QRect frame = window->frameGeometry();
+    const QRect area = window->screen()->availableGeometry();
+    QVERIFY2(qAbs(2 * frame.x() + frame.width() - 2 * area.x() - area.width()) <= 1 &&
+                 qAbs(2 * frame.y() + frame.height() - 2 * area.y() - area.height()) <= 1,
+             qPrintable(QStringLiteral("%1 x %2 at %3, %4")
+                            .arg(frame.width())
+                            .arg(frame.height())
+                            .arg(frame.x())
+                            .arg(frame.y())));
   }
 
   void StateOtherThanNormalIsTakenBack_data() {

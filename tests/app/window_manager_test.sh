@@ -3,8 +3,8 @@
 # window, Help, About, the information box and the error box of a start with a stored value of
 # the wrong type) has a close box and no sizing, maximising or minimising; a request to minimise it
 # leaves it on the screen; Help, About and the boxes are dialogs transient for the main window;
-# and no window moves once it is mapped. After the error box the main window can be resized, as
-# the layout's fallback has it.
+# and each frame is centred on the work area from the moment the window is mapped. After the
+# error box the main window can be resized, as the layout's fallback has it.
 # Skipped (77) without Xvfb, xprop, xwininfo, xdotool (packages xvfb, x11-utils, xdotool) or the
 # window manager. Usage: window_manager_test.sh PROGRAM WINDOW_MANAGER (openbox or icewm)
 set -u
@@ -39,6 +39,12 @@ unset WAYLAND_DISPLAY XDG_SESSION_TYPE DBUS_SESSION_BUS_ADDRESS
 started+=($!)
 managed() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
 within managed || { echo "$wm did not start"; cat "$work/wm.log"; exit 1; }
+# The work area takes the space a task bar keeps for itself; the window manager may set it just
+# after it announces itself.
+four='\([0-9]*\), \([0-9]*\), \([0-9]*\), \([0-9]*\)'
+workarea() { xprop -root _NET_WORKAREA | sed -n "s/.*= $four.*/\\1 \\2 \\3 \\4/p"; }
+within test -n "$(workarea)"
+
 # The viewable window of the program whose title is the given text, if there is one.
 window() {  # title
   local id
@@ -52,6 +58,7 @@ gone() { ! found "$1"; }
 # The client area's place on the screen: x y width height.
 place() { xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
   /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}'; }
+extents() { xprop -id "$1" _NET_FRAME_EXTENTS | sed -n "s/.*= $four\$/\\1 \\2 \\3 \\4/p"; }
 actions() { xprop -id "$1" _NET_WM_ALLOWED_ACTIONS | sed 's/_NET_WM_ACTION_//g'; }
 offers() { [[ $(actions "$1") =~ [=,]\ $2(,|$) ]]; }
 type_of() {  # the first of the window's types
@@ -60,10 +67,26 @@ type_of() {  # the first of the window's types
 transient_for() { xprop -id "$1" WM_TRANSIENT_FOR | sed -n 's/.*# \(0x[0-9a-f]*\)/\1/p'; }
 viewable() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
 
+# The frame's centre against the work area's, both doubled: within one, half a pixel.
+centred() {  # window
+  local x y w h l r t b ax ay aw ah
+  read -r x y w h < <(place "$1")
+  read -r l r t b < <(extents "$1")
+  read -r ax ay aw ah < <(workarea)
+  [[ -n $l && -n $ax ]] || return 1
+  local dx=$((2 * (x - l) + w + l + r - 2 * ax - aw))
+  local dy=$((2 * (y - t) + h + t + b - 2 * ay - ah))
+  ((${dx#-} <= 1 && ${dy#-} <= 1)) && return 0
+  echo "  frame $((w + l + r))x$((h + t + b)) at $((x - l)),$((y - t));" \
+    "work area ${aw}x$ah at $ax,$ay"
+  return 1
+}
+
 # The checks of one window of fixed size, shown and not yet closed: where it was when it was
 # first seen mapped (it does not move after that), its frame's actions, and a minimise request.
 fixed_window() {  # name, id, position when first seen
   local name=$1 id=$2 first=$3
+  check "$name: its frame is centred on the work area" centred "$id"
   check "$name: the window does not move once mapped ($first, then $(place "$id"))" \
     test "$(place "$id")" == "$first"
   check "$name: the close box is offered [$(actions "$id")]" offers "$id" CLOSE
@@ -137,6 +160,7 @@ if await Orvanta; then
     check "error box: transient for the main window" test "$owner" == "$(printf '0x%x' "$main")"
     check "main window after the error box: resizing is offered [$(actions "$main")]" \
       offers "$main" RESIZE
+    check "main window after the error box: its frame is centred on the work area" centred "$main"
   else
     fail "the main window is not shown after the error box"
   fi

@@ -10,6 +10,7 @@
 #include <QShowEvent>
 #include <QSize>
 #include <QTimer>
+#include <optional>
 
 #include "orvanta/widgets/fonts.h"
 #include "orvanta/widgets/look.h"
@@ -52,9 +53,18 @@ void PlaceOnScreen(QWidget* window) {
   const QScreen* screen = window->screen();
   if (screen == nullptr) screen = QGuiApplication::primaryScreen();
   if (screen == nullptr) return;
-  QRect frame = window->frameGeometry();
-  frame.moveCenter(screen->availableGeometry().center());
-  window->move(frame.topLeft());
+  // Before the window is mapped Qt knows no frame; a frame centred as if it were the window
+  // would sit half the title bar's height too low or too high.
+  const QRect client = window->geometry();
+  const QRect known = window->frameGeometry();
+  const QMargins frame = x11::FrameExtents(*window).value_or(
+      QMargins(client.left() - known.left(), client.top() - known.top(),
+               known.right() - client.right(), known.bottom() - client.bottom()));
+  QRect outer(QPoint(), window->size().grownBy(frame));
+  outer.moveCenter(screen->availableGeometry().center());
+  // The window's own rectangle: Qt asks the window manager to keep it where it is put (static
+  // gravity) for a window first placed after it was created, as every window here is.
+  window->setGeometry(QRect(outer.topLeft() + QPoint(frame.left(), frame.top()), client.size()));
 }
 
 void KeepNormalState(QWidget* window, const QEvent* event) {

@@ -26,7 +26,8 @@ protected:
 
 // Places a top-level window when it is shown, before it is mapped: a window of fixed size tells
 // the window manager that its frame has a close box only, and the frame is centred on the
-// screen's work area. Call from showEvent, once the window has its size.
+// screen's work area (on X11 with the extents the window manager gives the frame). Call from
+// showEvent, once the window has its size.
 void PlaceOnScreen(QWidget* window);
 
 // Takes back a minimised, maximised or full-screen state that the window manager gave the window:
