@@ -63,6 +63,7 @@ TfrmOrvantaMain::TfrmOrvantaMain(WindowServices& services, QWidget* parent)
   connect(altF4, &QShortcut::activated, this, &QWidget::close);
 
   RunGuarded(services_, this, [this] { FormCreate(this); });
+  if (autoScroll_) MakeWindowScroll(*this);  // FormCreate did not get as far
   controls_.Panes[0].SourceList->setFocus();
 }
 
@@ -111,8 +112,8 @@ void TfrmOrvantaMain::FormCreate(QObject*) {
   QFont windowFont = font();
   windowFont.setFamilies({widgets::DrawnFamily(widgets::kWindowFace)});
   setFont(windowFont);
-  // Qt scales the layout on denser screens by itself and shows no scroll bars on a plain
-  // widget, so there is nothing to switch for either.
+  // Qt scales the layout on denser screens by itself; Scaled stays as it is.
+  autoScroll_ = false;
 }
 
 void TfrmOrvantaMain::FormCloseQuery(QObject*, bool&) {}  // a close is never refused

@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
 #include <array>
 #include <vector>
 
@@ -254,6 +256,30 @@ MainWindowControls BuildMainWindowLayout(QWidget& window) {
     QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
   }
   return controls;
+}
+
+void MakeWindowScroll(QWidget& window) {
+  auto* area = new QScrollArea(&window);
+  area->setObjectName(QStringLiteral("ScrollBox"));
+  area->setFrameShape(QFrame::NoFrame);
+  area->setFocusPolicy(Qt::NoFocus);  // Tab goes from control to control, as laid out
+  auto* client = new QWidget;
+  client->setObjectName(QStringLiteral("ClientArea"));
+  // The range reaches as far right and down as a control does; what lies left of or above the
+  // origin (two dividers start at x = -10) is clipped, as in the window.
+  QSize reach;
+  for (QWidget* control : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (control == area) continue;
+    reach =
+        reach.expandedTo(QSize(control->geometry().right() + 1, control->geometry().bottom() + 1));
+    // Within one window Qt keeps the focus chain, and so the tab order, as it is.
+    control->setParent(client);
+  }
+  client->resize(reach);
+  area->setWidget(client);
+  auto* fill = new QVBoxLayout(&window);
+  fill->setContentsMargins(0, 0, 0, 0);
+  fill->addWidget(area);
 }
 
 }  // namespace orvanta::app

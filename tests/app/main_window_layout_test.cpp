@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
@@ -91,6 +92,9 @@ private slots:
     QVERIFY(flags & Qt::WindowCloseButtonHint);
     QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
     QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+    // FormCreate turned scrolling off: the controls lie on the window itself.
+    QVERIFY(window_->findChild<QScrollArea*>() == nullptr);
+    QCOMPARE(Control<QWidget>("Bevel1")->parentWidget(), window_.get());
   }
 
   void FontsAfterFormCreate_data() {

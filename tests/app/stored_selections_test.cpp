@@ -9,6 +9,8 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <chrono>
@@ -121,6 +123,50 @@ private slots:
     Reopen();
     QVERIFY(services_.Errors.isEmpty());
     QCOMPARE(Positions(), none);
+  }
+
+  // The rest of FormCreate did not happen either: the window is not of fixed size, and it scrolls
+  // its controls, which reach past it (the bevels to 582 x 412), with both scroll bars.
+  void ValueOfAnotherTypeLeavesTheWindowScrolling() {
+    window_.reset();
+    std::filesystem::create_directories(services_.StorePath().parent_path());
+    std::ofstream(services_.StorePath())
+        << "REGEDIT4\n\n[HKEY_CURRENT_USER\\Orvanta.ini\\Last Used Source and Dest]\n"
+           "\"Weights From\"=dword:00000003\n";
+    Reopen();
+    QCOMPARE(window_->size(), QSize(571, 402));
+    QVERIFY(window_->minimumSize() != window_->maximumSize());
+    auto* area = window_->findChild<QScrollArea*>();
+    QVERIFY(area != nullptr);
+    QCOMPARE(area->geometry(), window_->rect());
+    QScrollBar* across = area->horizontalScrollBar();
+    QScrollBar* down = area->verticalScrollBar();
+    QVERIFY(across->isVisible() && down->isVisible());
+    QCOMPARE(across->maximum(), 582 - area->viewport()->width());
+    QCOMPARE(down->maximum(), 412 - area->viewport()->height());
+    // Shrunk, every control can still be scrolled to; the last in tab order is scrolled to when
+    // Tab reaches it.
+    window_->resize(300, 200);
+    QTRY_COMPARE(area->viewport()->width(), 300 - down->width());
+    QVERIFY(across->isVisible() && down->isVisible());
+    const auto shown = [area](QWidget* control) {
+      return area->viewport()->rect().contains(
+          QRect(control->mapTo(area->viewport(), QPoint()), control->size()));
+    };
+    auto* close = Control<QPushButton>("btnClose");
+    QVERIFY(!shown(close));
+    Control<QWidget>("btnAbout")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), close);
+    QVERIFY(shown(close));
+    across->setValue(0);
+    down->setValue(0);
+    QVERIFY(shown(Control<QWidget>("cbxWeightsFrom")));
+    // The access keys and the fields' filter work as before.
+    QTest::keyClick(Control<QWidget>("edtWeights"), 'x');
+    QTest::keyClick(Control<QWidget>("edtWeights"), 'h', Qt::AltModifier);
+    QCOMPARE(services_.Beeps, 1);
+    QCOMPARE(services_.HelpShown, 1);
   }
 
   void FailedSaveKeepsTheWindowOpenAndIsTriedAgain() {

@@ -81,6 +81,9 @@ private:
   MainWindowControls controls_;
   KeyPressFilter* keyPressFilter_ = nullptr;
   AccessKeys* accessKeys_ = nullptr;
+  // A window scrolls its controls by default; FormCreate turns that off, so that the bevels
+  // reaching past the client area show no scroll bars.
+  bool autoScroll_ = true;
 };
 
 }  // namespace orvanta::app

@@ -61,4 +61,10 @@ struct MainWindowControls {
 // ("Arial" as laid out) and the tab order 0 to 30.
 MainWindowControls BuildMainWindowLayout(QWidget& window);
 
+// The window as it scrolls by default, before FormCreate turns that off: its controls move onto
+// a client area as large as they reach (the bevels to 582 x 412, past the window's 571 x 402)
+// inside a scroll area that fills the window, with a scroll bar for each direction in which the
+// window is smaller. Positions, tab order and access keys stay as laid out.
+void MakeWindowScroll(QWidget& window);
+
 }  // namespace orvanta::app
