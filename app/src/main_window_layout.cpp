@@ -13,6 +13,7 @@
 #include <array>
 #include <vector>
 
+#include "orvanta/app/value_field.h"
 #include "orvanta/app/window_services.h"
 #include "orvanta/engine/categories.h"
 #include "orvanta/widgets/bevel.h"
@@ -121,7 +122,7 @@ QComboBox* MakeList(QWidget& window, const QString& name, const engine::TMeasure
 
 QLineEdit* MakeField(QWidget& window, const QString& name, QRect geometry, int maxLength,
                      const QString& accessibleName) {
-  auto* field = new QLineEdit(&window);
+  auto* field = new ValueField(&window);
   field->setObjectName(name);
   field->setMaxLength(maxLength);
   field->setAcceptDrops(false);  // typed keys are filtered and pasting is the one way around it

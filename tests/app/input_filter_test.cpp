@@ -2,6 +2,7 @@
 // (the control characters of Ctrl+letter included), with a counted beep for each rejection.
 #include <QAction>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
@@ -148,7 +149,11 @@ private slots:
     QCOMPARE(edit->text(), expected);
     // The context menu's Paste, on an emptied field, does the same.
     edit->clear();
-    std::unique_ptr<QMenu> menu(edit->createStandardContextMenu());
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                              edit->mapToGlobal(QPoint(5, 5)));
+    QCoreApplication::sendEvent(edit, &request);
+    std::unique_ptr<QMenu> menu(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
+    QVERIFY(menu != nullptr);
     QAction* paste = nullptr;
     for (QAction* action : menu->actions()) {
       if (action->text().remove(QLatin1Char('&')).startsWith(QStringLiteral("Paste")))
