@@ -1,5 +1,6 @@
-// The value fields with the real clipboard on the offscreen platform: the context menu holds the
-// six items of the desktop platform, each of which works.
+// The value fields with the real clipboard on the offscreen platform: a paste keeps the text
+// before the first line break, through Shift+Insert and the context menu alike, and the context
+// menu holds the six items of the desktop platform, each of which works.
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -47,6 +48,109 @@ private slots:
     QGuiApplication::clipboard()->clear();
   }
   void cleanup() { window_.reset(); }
+
+  // Each row: the field, its text before and what of it is selected (start, length; the caret at
+  // the given place otherwise), the clipboard, and the field's text after the paste.
+  void PasteKeepsTheFirstLine_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QString>("expected");
+    for (const char* path : {"Shift+Insert", "menu"}) {
+      const auto row = [path](const char* name) -> QTestData& {
+        return QTest::addRow("%s, %s", path, name) << QString::fromLatin1(path);
+      };
+      // clang-format off
+      row("12 LF")        << "edtWeights"  << ""      << 0 << 0 << "12\n"        << "12";
+      row("12 CR LF")     << "edtWeights"  << ""      << 0 << 0 << "12\r\n"      << "12";
+      row("12 CR")        << "edtWeights"  << ""      << 0 << 0 << "12\r"        << "12";
+      row("two lines")    << "edtWeights"  << ""      << 0 << 0 << "-1\r\n2\r\n" << "-1";
+      row("one line")     << "edtWeights"  << ""      << 0 << 0 << "1e5 x"       << "1e5 x";
+      row("break first")  << "edtWeights"  << "7"     << 1 << 0 << "\n12"        << "7";
+      row("into text")    << "edtWeights"  << "56"    << 1 << 0 << "12\n34"      << "5126";
+      row("on selection") << "edtWeights"  << "5678"  << 1 << 2 << "1\r\n2"      << "518";
+      row("cut to 20")    << "edtWeights" << "" << 0 << 0 << "123456789012345678901234\n"
+                          << "12345678901234567890";
+      row("cut to 7")     << "edtTempConv" << ""      << 0 << 0 << "-40.0000\n"  << "-40.000";
+      row("cut to room")  << "edtTempConv" << "12345" << 5 << 0 << "678\r\n"     << "1234567";
+      // clang-format on
+    }
+  }
+  void PasteKeepsTheFirstLine() {
+    QFETCH(QString, path);
+    QFETCH(QString, field);
+    QFETCH(QString, before);
+    QFETCH(int, start);
+    QFETCH(int, length);
+    QFETCH(QString, clipboard);
+    QFETCH(QString, expected);
+    QLineEdit* edit = Field(field);
+    edit->setFocus();
+    edit->setText(before);
+    if (length > 0) {
+      edit->setSelection(start, length);
+    } else {
+      edit->setCursorPosition(start);
+    }
+    QGuiApplication::clipboard()->setText(clipboard);
+    if (path == "menu") {
+      Item(OpenContextMenu(edit).get(), "&Paste")->trigger();
+    } else {
+      QTest::keyClick(edit, Qt::Key_Insert, Qt::ShiftModifier);
+    }
+    QCOMPARE(edit->text(), expected);
+    QCOMPARE(edit->displayText(), expected);                    // no line break drawn as a space
+    QCOMPARE(QGuiApplication::clipboard()->text(), clipboard);  // the clipboard keeps it all
+    QCOMPARE(services_.Beeps, 0);
+  }
+
+  void PastedNumberConverts() {
+    QLineEdit* edit = Field("edtWeights");
+    QGuiApplication::clipboard()->setText(QStringLiteral("12\r\n"));
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_Insert, Qt::ShiftModifier);
+    QTest::mouseClick(Control<QPushButton>("btnWeights"), Qt::LeftButton);
+    QCOMPARE(services_.Information,
+             QStringList{"12.00000000000 Centigrams = 12.00000000000 Centigrams"});
+  }
+
+  // A paste is an undo step of its own, between the typing before and after it.
+  void UndoTakesBackThePasteAlone_data() {
+    QTest::addColumn<QString>("path");
+    QTest::newRow("Shift+Insert") << "Shift+Insert";
+    QTest::newRow("menu") << "menu";
+  }
+  void UndoTakesBackThePasteAlone() {
+    QFETCH(QString, path);
+    QLineEdit* edit = Field("edtWeights");
+    edit->setFocus();
+    const auto paste = [&] {
+      if (path == "menu") {
+        Item(OpenContextMenu(edit).get(), "&Paste")->trigger();
+      } else {
+        QTest::keyClick(edit, Qt::Key_Insert, Qt::ShiftModifier);
+      }
+    };
+    QGuiApplication::clipboard()->setText(QStringLiteral("34\n"));
+    QTest::keyClicks(edit, "12");
+    paste();
+    QTest::keyClicks(edit, "5");
+    QCOMPARE(edit->text(), QStringLiteral("12345"));
+    edit->undo();
+    QCOMPARE(edit->text(), QStringLiteral("1234"));
+    edit->undo();
+    QCOMPARE(edit->text(), QStringLiteral("12"));
+    // Over a selection made by the menu's Select All: the paste and the text it replaced.
+    QGuiApplication::clipboard()->setText(QStringLiteral("7\r\n"));
+    Item(OpenContextMenu(edit).get(), "Select &All")->trigger();
+    paste();
+    QCOMPARE(edit->text(), QStringLiteral("7"));
+    edit->undo();
+    QCOMPARE(edit->text(), QStringLiteral("12"));
+  }
 
   // Undo; Cut, Copy, Paste, Delete; Select All, and no shortcut text: the field beeps at
   // Ctrl+Z, Ctrl+X, Ctrl+C, Ctrl+V and Ctrl+A.
