@@ -2,6 +2,8 @@
 // convert handlers are guards around the engine's requests.
 #include "orvanta/app/main_window.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QLineEdit>
@@ -26,8 +28,20 @@
 
 namespace orvanta::app {
 
+namespace {
+
+// To assistive technology the window is a frame, as a main window is, not the filler that a plain
+// widget would be.
+QAccessibleInterface* MainWindowAccessible(const QString& className, QObject* object) {
+  if (className != QLatin1String(TfrmOrvantaMain::staticMetaObject.className())) return nullptr;
+  return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+}
+
+}  // namespace
+
 TfrmOrvantaMain::TfrmOrvantaMain(WindowServices& services, QWidget* parent)
     : QWidget(parent), services_(services) {
+  QAccessible::installFactory(MainWindowAccessible);
   separators_ = services_.ReadSeparators();
   controls_ = BuildMainWindowLayout(*this);
 

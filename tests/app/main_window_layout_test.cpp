@@ -285,6 +285,16 @@ private slots:
     QCOMPARE(Control<QWidget>("btnWeights")->accessibleName(), QStringLiteral("Convert Weight"));
   }
 
+  // A frame named after the program, as a main window is (Qt's plain widget would be a filler).
+  void WindowIsAFrame() {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(window_.get());
+    QVERIFY(accessible != nullptr);
+    QCOMPARE(accessible->role(), QAccessible::Window);
+    QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Orvanta"));
+    QCOMPARE(accessible->childCount(),
+             window_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size());
+  }
+
   // The dividers only decorate: separators without a name.
   void BevelsAreSeparators() {
     for (int i = 1; i <= 4; ++i) {
