@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "orvanta/engine/extended_bits.h"
 #include "orvanta/engine/number_text.h"
@@ -12,7 +13,8 @@
 namespace orvanta::engine {
 namespace {
 
-constexpr std::uint64_t kTenTo18 = 1'000'000'000'000'000'000ULL;
+constexpr std::uint64_t kTenTo9 = 1'000'000'000;
+constexpr std::uint64_t kTenTo18 = kTenTo9 * kTenTo9;
 
 // ±0.d1 d2 … dn × 10^exponent; no digits is zero.
 struct DigitRecord {
@@ -21,6 +23,16 @@ struct DigitRecord {
   int exponent = 0;
   bool negative = false;
 };
+
+// The 18 decimal digits of y < 10^18, leading zeros included. Two halves of nine digits each
+// take 32-bit divisions by ten in two independent chains, where one 64-bit chain of 18 is slow.
+void WriteDigits(std::uint64_t y, std::array<char, 18>& digits) {
+  auto nine = [](std::uint32_t half, char* out) {
+    for (int i = 8; i >= 0; --i, half /= 10) out[i] = static_cast<char>('0' + half % 10);
+  };
+  nine(static_cast<std::uint32_t>(y / kTenTo9), digits.data());
+  nine(static_cast<std::uint32_t>(y % kTenTo9), digits.data() + 9);
+}
 
 // Steps 3 to 5: the 18 significant digits, cut to `cut` digits half up, trailing zeros removed.
 DigitRecord MakeRecord(Extended magnitude, int binaryExponent, int precision, int decimals) {
@@ -33,8 +45,8 @@ DigitRecord MakeRecord(Extended magnitude, int binaryExponent, int precision, in
     y = static_cast<std::uint64_t>(ToInt64(RoundToInteger(Extended::FromUint64(y) / 10)));
     ++exponent;
   }
-  std::array<char, 18> all{};
-  for (int i = 17; i >= 0; --i, y /= 10) all[i] = static_cast<char>('0' + y % 10);
+  std::array<char, 18> all;
+  WriteDigits(y, all);
   // Only values far below any format's last decimal give fewer than 18 digits; keep the
   // record normalised so it still stands for the value.
   int lead = 0;
@@ -67,28 +79,34 @@ DigitRecord MakeRecord(Extended magnitude, int binaryExponent, int precision, in
   return r;
 }
 
+// The text is as long as the integer part, its group separators, the decimal separator and the
+// decimals make it. Every position that no digit of the record reaches is '0', so the text is
+// first laid out as zeros and the digits and separators are written over them: one append.
 void AppendFixed(std::string& out, const DigitRecord& r, int decimals, const Separators& s) {
-  if (r.negative) out += '-';
-  if (r.exponent <= 0) {
-    out += '0';
-  } else {
-    for (int i = 0; i < r.exponent; ++i) {
-      if (i > 0 && (r.exponent - i) % 3 == 0) out += s.Group;
-      out += i < r.count ? r.digits[i] : '0';
-    }
+  const int integerDigits = std::max(r.exponent, 1);  // a value below 1 shows a single 0
+  const int groups = s.Group.empty() ? 0 : (integerDigits - 1) / 3;
+  std::size_t length = (r.negative ? 1 : 0) + static_cast<std::size_t>(integerDigits) +
+                       static_cast<std::size_t>(groups) * s.Group.size();
+  if (decimals > 0) length += s.Decimal.size() + static_cast<std::size_t>(decimals);
+  const std::size_t mark = out.size();
+  out.resize(mark + length, '0');
+  char* p = out.data() + mark;
+  auto put = [&p](std::string_view text) { p = std::copy(text.begin(), text.end(), p); };
+
+  if (r.negative) *p++ = '-';
+  // The record's first digits are the integer digits, as many as the exponent says.
+  const int recordIntegerDigits = std::min(r.exponent, r.count);
+  for (int i = 0; i < integerDigits; ++i, ++p) {
+    if (i > 0 && (integerDigits - i) % 3 == 0) put(s.Group);
+    if (i < recordIntegerDigits) *p = r.digits[i];
   }
   if (decimals <= 0) return;
-  out += s.Decimal;
-  int written = 0;
-  if (r.exponent < 0) {
-    const int zeros = std::min(-r.exponent, decimals);
-    out.append(static_cast<std::size_t>(zeros), '0');
-    written = zeros;
+  put(s.Decimal);
+  // Decimal k is digit exponent + k of the record, where there is one (the cut leaves none
+  // beyond the last decimal).
+  for (int k = std::max(-r.exponent, 0); k < decimals && r.exponent + k < r.count; ++k) {
+    p[k] = r.digits[r.exponent + k];
   }
-  for (int i = std::max(r.exponent, 0); i < r.count && written < decimals; ++i, ++written) {
-    out += r.digits[i];
-  }
-  out.append(static_cast<std::size_t>(decimals - written), '0');
 }
 
 void AppendExponent(std::string& out, const DigitRecord& r, const Separators& s) {
