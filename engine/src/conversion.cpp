@@ -1,14 +1,16 @@
 // One conversion request: pick the cell, parse the value, apply the chain, join the answer line.
 #include "orvanta/engine/conversion.h"
 
+#include "checked.h"
+
 namespace orvanta::engine {
 
 Extended ApplyChain(const TFactorChain& chain, Extended value) {
   // Each step is rounded on its own, in order; a division stays a true division.
   for (std::size_t i = 0; i < chain.StepCount; ++i) {
     const TFactorStep& step = chain.Steps[i];
-    value = step.Op == Operation::Multiply ? CheckedMultiply(value, step.Constant)
-                                           : CheckedDivide(value, step.Constant);
+    value = step.Op == Operation::Multiply ? checked::Multiply(value, step.Constant)
+                                           : checked::Divide(value, step.Constant);
   }
   return value;
 }

@@ -3,6 +3,8 @@
 
 #include <cfenv>
 
+#include "checked.h"
+
 // Both implementations, whichever is in use: InitArithmetic sets up the x87 unit wherever
 // there is one and clears the software flags too.
 #include "orvanta/engine/extended_bits.h"
@@ -54,33 +56,9 @@ bool ArithmeticIsInitialised() {
 #endif
 }
 
-namespace {
-
-template <typename Op>
-Extended Checked(Extended a, Extended b, Op op) {
-  const ArithmeticScope scope;
-  Extended::ClearFlags();
-  Extended::Settle(a);
-  Extended::Settle(b);
-  Extended r = op(a, b);
-  Extended::Settle(r);
-  if (const std::uint16_t flags = Extended::Flags(); flags != 0) ThrowOnErrorFlags(flags);
-  return r;
-}
-
-}  // namespace
-
-Extended CheckedMultiply(Extended a, Extended b) {
-  return Checked(a, b, [](Extended x, Extended y) { return x * y; });
-}
-Extended CheckedDivide(Extended a, Extended b) {
-  return Checked(a, b, [](Extended x, Extended y) { return x / y; });
-}
-Extended CheckedAdd(Extended a, Extended b) {
-  return Checked(a, b, [](Extended x, Extended y) { return x + y; });
-}
-Extended CheckedSubtract(Extended a, Extended b) {
-  return Checked(a, b, [](Extended x, Extended y) { return x - y; });
-}
+Extended CheckedMultiply(Extended a, Extended b) { return checked::Multiply(a, b); }
+Extended CheckedDivide(Extended a, Extended b) { return checked::Divide(a, b); }
+Extended CheckedAdd(Extended a, Extended b) { return checked::Add(a, b); }
+Extended CheckedSubtract(Extended a, Extended b) { return checked::Subtract(a, b); }
 
 }  // namespace orvanta::engine

@@ -1,6 +1,7 @@
 // The temperature converter: (v − 32) ÷ 1.8 and v × 1.8 + 32, each operation rounded on its own.
 #include "orvanta/engine/temperature.h"
 
+#include "checked.h"
 #include "orvanta/engine/number_text.h"
 
 namespace orvanta::engine {
@@ -23,8 +24,8 @@ void AppendTemperatureReport(std::string& out, TemperatureDirection direction,
   const ArithmeticScope scope;
   const Extended value = ParseValue(valueText, separators);
   const bool toCelsius = direction == TemperatureDirection::FahrenheitToCelsius;
-  const Extended result = toCelsius ? CheckedDivide(CheckedSubtract(value, kOffset), kFactor)
-                                    : CheckedAdd(CheckedMultiply(value, kFactor), kOffset);
+  const Extended result = toCelsius ? checked::Divide(checked::Subtract(value, kOffset), kFactor)
+                                    : checked::Add(checked::Multiply(value, kFactor), kOffset);
   AppendFormattedValue(out, value, kTemperatureFormat, separators);
   out += toCelsius ? kFahrenheitEquals : kCelsiusEquals;
   AppendFormattedValue(out, result, kTemperatureFormat, separators);

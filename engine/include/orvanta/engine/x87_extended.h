@@ -133,9 +133,10 @@ public:
       x87::RestoreFlags(state);
     }
   }
-  // Forces the value through memory at this point of the program: the compiler can neither fold
-  // the operation that produced it nor move that operation across a neighbouring flag access.
-  static void Settle(X87Extended& x) { asm volatile("" : "+m"(x.value_) : : "memory"); }
+  // Makes the value opaque at this point of the program: the compiler can neither fold the
+  // operation that produced it nor move that operation across a neighbouring flag access. The
+  // value stays in the top register; through memory it would cost an 80-bit store and load.
+  static void Settle(X87Extended& x) { asm volatile("" : "+t"(x.value_) : : "memory"); }
 
 private:
   long double value_ = 0;
