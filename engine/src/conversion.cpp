@@ -2,6 +2,7 @@
 #include "orvanta/engine/conversion.h"
 
 #include "checked.h"
+#include "parse_value.h"
 
 namespace orvanta::engine {
 
@@ -25,9 +26,9 @@ bool AppendConversionReport(std::string& out, const TMeasureCategory& category, 
   const std::string_view sourceText = source >= 0 && source < n ? category.Units[source] : "";
 
   const ArithmeticScope scope;
-  // The value is parsed once: parsing is deterministic and leaves no trace, so the echo and the
-  // result see the same number that two separate parses of the unchanged text would give.
-  const Extended value = ParseValue(valueText, separators);
+  // The value is parsed once: parsing is deterministic, so the echo and the result see the same
+  // number that two separate parses of the unchanged text would give.
+  const Extended value = ParseValueLeavingFlags(valueText, separators);
   const std::size_t mark = out.size();
   try {
     AppendFormattedValue(out, value, cell.EchoFormat, separators);

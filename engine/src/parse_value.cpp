@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "orvanta/engine/extended_bits.h"
 #include "orvanta/engine/number_text.h"
+#include "parse_value.h"
 
 namespace orvanta::engine {
 namespace {
@@ -21,10 +21,11 @@ namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// Restores the caller's flags whichever way ParseValue leaves.
+// Restores the caller's flags whichever way ParseValue leaves; on the x87 only when parsing
+// raised one that was not raised before, which is rare once a few values have been parsed.
 class FlagGuard {
 public:
-  FlagGuard() : saved_(Extended::SaveFlags()) { Extended::ClearFlags(); }
+  FlagGuard() : saved_(Extended::SaveFlags()) {}
   ~FlagGuard() { Extended::RestoreFlags(saved_); }
   FlagGuard(const FlagGuard&) = delete;
   FlagGuard& operator=(const FlagGuard&) = delete;
@@ -59,9 +60,8 @@ private:
   bool exact_ = true;
 };
 
-}  // namespace
-
-Extended ParseValue(std::string_view text, const Separators& separators) {
+// The whole of ParseValue but the guard of the caller's flags.
+Extended Parse(std::string_view text, const Separators& separators) {
   const std::string_view decimal = separators.Decimal;
   std::size_t i = 0;
   const std::size_t n = text.size();
@@ -72,7 +72,6 @@ Extended ParseValue(std::string_view text, const Separators& separators) {
   if (at(i) == '+' || at(i) == '-') negative = text[i++] == '-';
 
   const ArithmeticScope scope;
-  FlagGuard flags;
   Accumulator accumulator;
   bool taken = false;
   for (; i < n && IsDigit(text[i]); ++i, taken = true) accumulator.Add(text[i] - '0');
@@ -99,10 +98,25 @@ Extended ParseValue(std::string_view text, const Separators& separators) {
 
   // Far beyond any power the scaling can give a finite nonzero result for; keeps n in range.
   const std::int64_t power = std::clamp<std::int64_t>(exponent - fractionDigits, -20000, 20000);
-  Extended result = ScaleByPowerOfTen(accumulator.Value(), static_cast<int>(power));
-  Extended::Settle(result);
-  if (Extended::Flags() & (kOverflowFlag | kInvalidFlag)) NotANumber(text);
+  const Extended result = ScaleByPowerOfTen(accumulator.Value(), static_cast<int>(power));
+  // The digits and the scaling start from finite numbers, multiply and add positive ones and
+  // divide by powers of ten: no step can give a NaN, and once a step overflows to infinity every
+  // later one keeps it infinite. So the result is infinite exactly when an operation overflowed,
+  // and no operation is ever invalid: the value tells what the overflow and invalid flags would,
+  // without the flags having to be cleared first.
+  if (IsInfinite(result)) NotANumber(text);
   return negative ? -result : result;
+}
+
+}  // namespace
+
+Extended ParseValue(std::string_view text, const Separators& separators) {
+  const FlagGuard flags;
+  return Parse(text, separators);
+}
+
+Extended ParseValueLeavingFlags(std::string_view text, const Separators& separators) {
+  return Parse(text, separators);
 }
 
 }  // namespace orvanta::engine

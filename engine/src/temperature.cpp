@@ -3,6 +3,7 @@
 
 #include "checked.h"
 #include "orvanta/engine/number_text.h"
+#include "parse_value.h"
 
 namespace orvanta::engine {
 
@@ -22,7 +23,7 @@ constexpr std::string_view kCelsius = "\u00BA C";
 void AppendTemperatureReport(std::string& out, TemperatureDirection direction,
                              std::string_view valueText, const Separators& separators) {
   const ArithmeticScope scope;
-  const Extended value = ParseValue(valueText, separators);
+  const Extended value = ParseValueLeavingFlags(valueText, separators);
   const bool toCelsius = direction == TemperatureDirection::FahrenheitToCelsius;
   const Extended result = toCelsius ? checked::Divide(checked::Subtract(value, kOffset), kFactor)
                                     : checked::Add(checked::Multiply(value, kFactor), kOffset);

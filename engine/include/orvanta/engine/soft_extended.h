@@ -68,6 +68,12 @@ public:
         {a.bits_.Significand, static_cast<std::uint16_t>(a.bits_.SignExponent & ~kSignBit)});
   }
 
+  // True for the two infinities only (integer bit set, fraction zero).
+  friend constexpr bool IsInfinite(SoftExtended a) {
+    return (a.bits_.SignExponent & kMaxBiasedExponent) == kMaxBiasedExponent &&
+           a.bits_.Significand == kIntegerBit;
+  }
+
   // To the nearest integer, ties to even, keeping the sign of a zero result.
   friend SoftExtended RoundToInteger(SoftExtended a);
   // To the nearest integer, ties to even; a NaN, an infinity or a result beyond the int64 range

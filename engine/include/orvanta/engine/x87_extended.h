@@ -98,6 +98,9 @@ public:
     return a;
   }
 
+  // True for the two infinities only; a comparison in the registers.
+  friend bool IsInfinite(X87Extended a) { return __builtin_isinf(a.value_); }
+
   friend X87Extended RoundToInteger(X87Extended a) {
     asm volatile("frndint" : "+t"(a.value_));
     return a;
