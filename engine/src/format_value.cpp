@@ -9,6 +9,7 @@
 
 #include "orvanta/engine/extended_bits.h"
 #include "orvanta/engine/number_text.h"
+#include "scaling.h"
 
 namespace orvanta::engine {
 namespace {
@@ -40,7 +41,7 @@ DigitRecord MakeRecord(Extended magnitude, int binaryExponent, int precision, in
   // floor(e × log10 2) + 1, with the shift rounding down for negative e as well.
   int exponent = ((binaryExponent * 19728) >> 16) + 1;
   auto y = static_cast<std::uint64_t>(
-      ToInt64(RoundToInteger(ScaleByPowerOfTen(magnitude, 18 - exponent))));
+      ToInt64(RoundToInteger(scaling::ScaleByPowerOfTen(magnitude, 18 - exponent))));
   if (y >= kTenTo18) {
     y = static_cast<std::uint64_t>(ToInt64(RoundToInteger(Extended::FromUint64(y) / 10)));
     ++exponent;

@@ -6,6 +6,7 @@
 
 #include "orvanta/engine/number_text.h"
 #include "parse_value.h"
+#include "scaling.h"
 
 namespace orvanta::engine {
 namespace {
@@ -98,7 +99,7 @@ Extended Parse(std::string_view text, const Separators& separators) {
 
   // Far beyond any power the scaling can give a finite nonzero result for; keeps n in range.
   const std::int64_t power = std::clamp<std::int64_t>(exponent - fractionDigits, -20000, 20000);
-  const Extended result = ScaleByPowerOfTen(accumulator.Value(), static_cast<int>(power));
+  const Extended result = scaling::ScaleByPowerOfTen(accumulator.Value(), static_cast<int>(power));
   // The digits and the scaling start from finite numbers, multiply and add positive ones and
   // divide by powers of ten: no step can give a NaN, and once a step overflows to infinity every
   // later one keeps it infinite. So the result is infinite exactly when an operation overflowed,
