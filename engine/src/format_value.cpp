@@ -17,36 +17,59 @@ namespace {
 constexpr std::uint64_t kTenTo9 = 1'000'000'000;
 constexpr std::uint64_t kTenTo18 = kTenTo9 * kTenTo9;
 
-// ±0.d1 d2 … dn × 10^exponent; no digits is zero.
+// ±0.d1 d2 … dn × 10^exponent; no digits is zero. The digits are kept where the 18 digits of
+// the scaled value were written, from position first on.
 struct DigitRecord {
-  std::array<char, 18> digits{};
+  std::array<char, 18> all{};
+  int first = 0;
   int count = 0;
   int exponent = 0;
   bool negative = false;
+  char Digit(int i) const { return all[static_cast<std::size_t>(first + i)]; }
+  const char* Digits() const { return all.data() + first; }
 };
 
-// The 18 decimal digits of y < 10^18, leading zeros included. Two halves of nine digits each
-// take 32-bit divisions by ten in two independent chains, where one 64-bit chain of 18 is slow.
+// "00" to "99", for two digits a division.
+constexpr std::array<char, 200> kDigitPairs = [] {
+  std::array<char, 200> pairs{};
+  for (int i = 0; i < 100; ++i) {
+    pairs[static_cast<std::size_t>(2 * i)] = static_cast<char>('0' + i / 10);
+    pairs[static_cast<std::size_t>(2 * i + 1)] = static_cast<char>('0' + i % 10);
+  }
+  return pairs;
+}();
+
+// The 18 decimal digits of y < 10^18, leading zeros included: two halves of nine, each four
+// pairs from the right and a last single digit. The halves are 32-bit numbers, whose divisions
+// are cheaper than those of one 64-bit number, and the two are computed side by side.
 void WriteDigits(std::uint64_t y, std::array<char, 18>& digits) {
   auto nine = [](std::uint32_t half, char* out) {
-    for (int i = 8; i >= 0; --i, half /= 10) out[i] = static_cast<char>('0' + half % 10);
+    for (int i = 7; i > 0; i -= 2, half /= 100) {
+      const std::size_t pair = 2 * (half % 100);
+      out[i] = kDigitPairs[pair];
+      out[i + 1] = kDigitPairs[pair + 1];
+    }
+    out[0] = static_cast<char>('0' + half);
   };
   nine(static_cast<std::uint32_t>(y / kTenTo9), digits.data());
   nine(static_cast<std::uint32_t>(y % kTenTo9), digits.data() + 9);
 }
 
 // Steps 3 to 5: the 18 significant digits, cut to `cut` digits half up, trailing zeros removed.
-DigitRecord MakeRecord(Extended magnitude, int binaryExponent, int precision, int decimals) {
+// ToInt64 rounds to the nearest integer, ties to even, as RoundToInteger does: rounding first
+// would give the same integer.
+DigitRecord MakeRecord(Extended magnitude, int binaryExponent, bool negative, int precision,
+                       int decimals) {
   DigitRecord r;
   // floor(e × log10 2) + 1, with the shift rounding down for negative e as well.
   int exponent = ((binaryExponent * 19728) >> 16) + 1;
-  auto y = static_cast<std::uint64_t>(
-      ToInt64(RoundToInteger(scaling::ScaleByPowerOfTen(magnitude, 18 - exponent))));
+  auto y =
+      static_cast<std::uint64_t>(ToInt64(scaling::ScaleByPowerOfTen(magnitude, 18 - exponent)));
   if (y >= kTenTo18) {
-    y = static_cast<std::uint64_t>(ToInt64(RoundToInteger(Extended::FromUint64(y) / 10)));
+    y = static_cast<std::uint64_t>(ToInt64(Extended::FromUint64(y) / 10));
     ++exponent;
   }
-  std::array<char, 18> all;
+  std::array<char, 18>& all = r.all;
   WriteDigits(y, all);
   // Only values far below any format's last decimal give fewer than 18 digits; keep the
   // record normalised so it still stands for the value.
@@ -74,9 +97,10 @@ DigitRecord MakeRecord(Extended magnitude, int binaryExponent, int precision, in
   }
   while (count > 0 && all[lead + count - 1] == '0') --count;
   if (count == 0) return r;
-  std::copy_n(all.begin() + lead, count, r.digits.begin());
+  r.first = lead;
   r.count = count;
   r.exponent = exponent;
+  r.negative = negative;
   return r;
 }
 
@@ -99,23 +123,23 @@ void AppendFixed(std::string& out, const DigitRecord& r, int decimals, const Sep
   const int recordIntegerDigits = std::min(r.exponent, r.count);
   for (int i = 0; i < integerDigits; ++i, ++p) {
     if (i > 0 && (integerDigits - i) % 3 == 0) put(s.Group);
-    if (i < recordIntegerDigits) *p = r.digits[i];
+    if (i < recordIntegerDigits) *p = r.Digit(i);
   }
   if (decimals <= 0) return;
   put(s.Decimal);
   // Decimal k is digit exponent + k of the record, where there is one (the cut leaves none
   // beyond the last decimal).
   for (int k = std::max(-r.exponent, 0); k < decimals && r.exponent + k < r.count; ++k) {
-    p[k] = r.digits[r.exponent + k];
+    p[k] = r.Digit(r.exponent + k);
   }
 }
 
 void AppendExponent(std::string& out, const DigitRecord& r, const Separators& s) {
   if (r.negative) out += '-';
-  out += r.digits[0];
+  out += r.Digit(0);
   if (r.count > 1) {
     out += s.Decimal;
-    out.append(r.digits.data() + 1, static_cast<std::size_t>(r.count - 1));
+    out.append(r.Digits() + 1, static_cast<std::size_t>(r.count - 1));
   }
   out += 'E';
   const int e = r.exponent - 1;
@@ -144,15 +168,14 @@ void AppendFormattedValue(std::string& out, Extended value, ValueFormat format,
     }
     return;
   }
-  DigitRecord record;
-  if (biased != 0) {
-    if (!integerBit) {  // an unnormal: no number the x87 unit computes with
-      out += "NAN";
-      return;
-    }
-    record = MakeRecord(Abs(value), biased - kExponentBias, precision, decimals);
-    record.negative = negative && record.count > 0;
+  if (biased != 0 && !integerBit) {  // an unnormal: no number the x87 unit computes with
+    out += "NAN";
+    return;
   }
+  // Zero and the subnormals, far below any format's last decimal, have no digits.
+  const DigitRecord record =
+      biased == 0 ? DigitRecord{}
+                  : MakeRecord(Abs(value), biased - kExponentBias, negative, precision, decimals);
   if (record.exponent > precision) {
     AppendExponent(out, record, separators);
   } else {
