@@ -1,7 +1,11 @@
 // The six categories in pane order, and the look-up by title.
 #include "orvanta/engine/categories.h"
 
+#include <algorithm>
 #include <array>
+#include <vector>
+
+#include "name_index.h"
 
 namespace orvanta::engine {
 
@@ -22,34 +26,41 @@ namespace {
 
 char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
-// The texts have the same length.
-bool SameLengthEqualIgnoringCase(std::string_view a, std::string_view b) {
+}  // namespace
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i) {
     if (Lower(a[i]) != Lower(b[i])) return false;
   }
   return true;
 }
 
-}  // namespace
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && SameLengthEqualIgnoringCase(a, b);
-}
-
+// The titles and the units of the six categories are looked up in hash tables made at the
+// first look-up; a unit of a category of another making, by comparing it with each.
 const TMeasureCategory* FindCategory(std::string_view title) {
-  for (const TMeasureCategory* category : Categories()) {
-    if (EqualsIgnoringCase(category->Title, title)) return category;
-  }
-  return nullptr;
+  static const auto titles = [] {
+    std::array<std::string_view, 6> all;
+    std::ranges::transform(Categories(), all.begin(), &TMeasureCategory::Title);
+    return all;
+  }();
+  static const NameIndex index(titles);
+  const int position = index.Find(title);
+  return position < 0 ? nullptr : Categories()[static_cast<std::size_t>(position)];
 }
 
-// Most units differ from the text in length, which the loop compares before it calls anything.
 int FindUnit(const TMeasureCategory& category, std::string_view text) {
+  static const std::vector<NameIndex> indexes = [] {
+    std::vector<NameIndex> all;
+    for (const TMeasureCategory* c : Categories()) all.emplace_back(c->Units);
+    return all;
+  }();
+  const auto categories = Categories();
+  for (std::size_t i = 0; i < categories.size(); ++i) {
+    if (categories[i] == &category) return indexes[i].Find(text);
+  }
   for (std::size_t i = 0; i < category.Units.size(); ++i) {
-    const std::string_view unit = category.Units[i];
-    if (unit.size() == text.size() && SameLengthEqualIgnoringCase(unit, text)) {
-      return static_cast<int>(i);
-    }
+    if (EqualsIgnoringCase(category.Units[i], text)) return static_cast<int>(i);
   }
   return -1;
 }
