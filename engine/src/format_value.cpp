@@ -18,7 +18,7 @@ constexpr std::uint64_t kTenTo9 = 1'000'000'000;
 constexpr std::uint64_t kTenTo18 = kTenTo9 * kTenTo9;
 
 // ±0.d1 d2 … dn × 10^exponent; no digits is zero. The digits are kept where the 18 digits of
-// the scaled value were written, from position first on.
+// the scaled value were written, from position first on; the first is not 0, the last may be.
 struct DigitRecord {
   std::array<char, 18> all{};
   int first = 0;
@@ -55,7 +55,8 @@ void WriteDigits(std::uint64_t y, std::array<char, 18>& digits) {
   nine(static_cast<std::uint32_t>(y % kTenTo9), digits.data() + 9);
 }
 
-// Steps 3 to 5: the 18 significant digits, cut to `cut` digits half up, trailing zeros removed.
+// Steps 3 to 5: the 18 significant digits, cut to `cut` digits half up. The fixed layout
+// writes a 0 wherever there is no digit, so only the exponent layout removes trailing zeros.
 // ToInt64 rounds to the nearest integer, ties to even, as RoundToInteger does: rounding first
 // would give the same integer.
 DigitRecord MakeRecord(Extended magnitude, int binaryExponent, bool negative, int precision,
@@ -95,7 +96,6 @@ DigitRecord MakeRecord(Extended magnitude, int binaryExponent, bool negative, in
       count = k + 1;
     }
   }
-  while (count > 0 && all[lead + count - 1] == '0') --count;
   if (count == 0) return r;
   r.first = lead;
   r.count = count;
@@ -116,7 +116,10 @@ void AppendFixed(std::string& out, const DigitRecord& r, int decimals, const Sep
   const std::size_t mark = out.size();
   out.resize(mark + length, '0');
   char* p = out.data() + mark;
-  auto put = [&p](std::string_view text) { p = std::copy(text.begin(), text.end(), p); };
+  // A separator is one character of a few bytes at most: a loop, where a call would cost more.
+  auto put = [&p](std::string_view text) {
+    for (const char c : text) *p++ = c;
+  };
 
   if (r.negative) *p++ = '-';
   // The record's first digits are the integer digits, as many as the exponent says.
@@ -127,19 +130,23 @@ void AppendFixed(std::string& out, const DigitRecord& r, int decimals, const Sep
   }
   if (decimals <= 0) return;
   put(s.Decimal);
-  // Decimal k is digit exponent + k of the record, where there is one (the cut leaves none
-  // beyond the last decimal).
-  for (int k = std::max(-r.exponent, 0); k < decimals && r.exponent + k < r.count; ++k) {
-    p[k] = r.Digit(r.exponent + k);
-  }
+  // Decimal k is digit exponent + k of the record, where there is one: a run from the first
+  // decimal after the zeros of a negative exponent to the record's last digit (the cut leaves
+  // none beyond the last decimal).
+  const int from = std::max(-r.exponent, 0);
+  const int to = std::min(decimals, r.count - r.exponent);
+  if (to > from) std::copy_n(r.Digits() + r.exponent + from, to - from, p + from);
 }
 
+// The digits up to the last one that is not 0.
 void AppendExponent(std::string& out, const DigitRecord& r, const Separators& s) {
+  int shown = r.count;
+  while (shown > 1 && r.Digit(shown - 1) == '0') --shown;
   if (r.negative) out += '-';
   out += r.Digit(0);
-  if (r.count > 1) {
+  if (shown > 1) {
     out += s.Decimal;
-    out.append(r.Digits() + 1, static_cast<std::size_t>(r.count - 1));
+    out.append(r.Digits() + 1, static_cast<std::size_t>(shown - 1));
   }
   out += 'E';
   const int e = r.exponent - 1;
