@@ -156,7 +156,7 @@ void AppendExponent(std::string& out, const DigitRecord& r, const Separators& s)
 
 }  // namespace
 
-void AppendFormattedValue(std::string& out, Extended value, ValueFormat format,
+void AppendFormattedValue(std::string& out, const Extended& value, ValueFormat format,
                           const Separators& separators) {
   const int precision = std::clamp(format.Precision, 2, 18);
   const int decimals = std::clamp(format.Decimals, 0, 64);

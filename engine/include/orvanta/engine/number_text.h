@@ -32,7 +32,7 @@ Extended ParseValue(std::string_view text, const Separators& separators);
 
 // Never fails. Precision is clamped to 2..18, decimals to 0..64.
 std::string FormatValue(Extended value, ValueFormat format, const Separators& separators);
-void AppendFormattedValue(std::string& out, Extended value, ValueFormat format,
+void AppendFormattedValue(std::string& out, const Extended& value, ValueFormat format,
                           const Separators& separators);
 
 // value × 10^n by the three-factor scaling both operations share (n > 0 multiplies, n < 0
