@@ -67,7 +67,11 @@ DigitRecord MakeRecord(Extended magnitude, int binaryExponent, bool negative, in
   auto y =
       static_cast<std::uint64_t>(ToInt64(scaling::ScaleByPowerOfTen(magnitude, 18 - exponent)));
   if (y >= kTenTo18) {
-    y = static_cast<std::uint64_t>(ToInt64(Extended::FromUint64(y) / 10));
+    // y / 10 rounded to an integer, ties to even, as the extended division and ToInt64 would
+    // round it: y < 2^63, so the quotient is below 2^60 and keeps at least four bits below the
+    // point, which put each remainder's tenth on the same side of one half as it is.
+    const std::uint64_t q = y / 10, remainder = y % 10;
+    y = q + (remainder > 5 || (remainder == 5 && (q & 1) != 0) ? 1 : 0);
     ++exponent;
   }
   std::array<char, 18>& all = r.all;
