@@ -23,7 +23,8 @@ struct Unpacked {
   std::uint64_t Significand = 0;
 };
 
-Unpacked Unpack(ExtendedBits b) {
+// Inline: each operation unpacks its operands, and a call costs about as much as the work.
+inline Unpacked Unpack(ExtendedBits b) {
   Unpacked u;
   u.Negative = (b.SignExponent & kSignBit) != 0;
   const int biased = b.SignExponent & kMaxBiasedExponent;
@@ -166,38 +167,19 @@ SoftExtended operator-(SoftExtended a, SoftExtended b) {
   return AddMagnitudes(a.Bits(), b.Bits(), true);
 }
 
-SoftExtended operator*(SoftExtended a, SoftExtended b) {
-  const Unpacked ua = Unpack(a.Bits()), ub = Unpack(b.Bits());
-  SoftExtended special;
-  if (NotANumberResult(a.Bits(), ua, b.Bits(), ub, special)) return special;
+namespace {
+
+// The product and the quotient of two finite nonzero numbers.
+SoftExtended MultiplyFinite(const Unpacked& ua, const Unpacked& ub) {
   const bool negative = ua.Negative != ub.Negative;
-  if (ua.Class == Kind::Infinity || ub.Class == Kind::Infinity) {
-    if (ua.Class == Kind::Zero || ub.Class == Kind::Zero) return Invalid();
-    return Infinity(negative);
-  }
-  if (ua.Class == Kind::Zero || ub.Class == Kind::Zero) return Zero(negative);
   const wide::Wide p = wide::Multiply(ua.Significand, ub.Significand);
   const int exponent = ua.Exponent + ub.Exponent;
   if (p.High & kIntegerBit) return Rounded(negative, exponent + 1, p.High, p.Low);
   return Rounded(negative, exponent, (p.High << 1) | (p.Low >> 63), p.Low << 1);
 }
 
-SoftExtended operator/(SoftExtended a, SoftExtended b) {
-  const Unpacked ua = Unpack(a.Bits()), ub = Unpack(b.Bits());
-  SoftExtended special;
-  if (NotANumberResult(a.Bits(), ua, b.Bits(), ub, special)) return special;
+SoftExtended DivideFinite(const Unpacked& ua, const Unpacked& ub) {
   const bool negative = ua.Negative != ub.Negative;
-  if (ua.Class == Kind::Infinity) {
-    if (ub.Class == Kind::Infinity) return Invalid();
-    return Infinity(negative);
-  }
-  if (ub.Class == Kind::Infinity) return Zero(negative);
-  if (ub.Class == Kind::Zero) {
-    if (ua.Class == Kind::Zero) return Invalid();
-    soft_detail::flags |= kZeroDivideFlag;
-    return Infinity(negative);
-  }
-  if (ua.Class == Kind::Zero) return Zero(negative);
   // x/y = (x·2^64 / y) / 2^64 with both significands in [2^63, 2^64): the quotient has 65 bits
   // when x ≥ y (its leading 1 is taken out first), else 64, and the remainder gives the rest.
   const std::uint64_t x = ua.Significand, y = ub.Significand;
@@ -213,6 +195,42 @@ SoftExtended operator/(SoftExtended a, SoftExtended b) {
   const std::uint64_t left = half ? d.Remainder - (y - d.Remainder) : d.Remainder;
   return Rounded(negative, exponent - 1, d.Quotient,
                  (half ? kIntegerBit : 0) | (left != 0 ? 1 : 0));
+}
+
+}  // namespace
+
+// Two finite nonzero operands, as nearly every operation of a conversion has, come first: they
+// need none of the cases of the special values.
+SoftExtended operator*(SoftExtended a, SoftExtended b) {
+  const Unpacked ua = Unpack(a.Bits()), ub = Unpack(b.Bits());
+  if (ua.Class == Kind::Finite && ub.Class == Kind::Finite) return MultiplyFinite(ua, ub);
+  SoftExtended special;
+  if (NotANumberResult(a.Bits(), ua, b.Bits(), ub, special)) return special;
+  const bool negative = ua.Negative != ub.Negative;
+  if (ua.Class == Kind::Infinity || ub.Class == Kind::Infinity) {
+    if (ua.Class == Kind::Zero || ub.Class == Kind::Zero) return Invalid();
+    return Infinity(negative);
+  }
+  return Zero(negative);
+}
+
+SoftExtended operator/(SoftExtended a, SoftExtended b) {
+  const Unpacked ua = Unpack(a.Bits()), ub = Unpack(b.Bits());
+  if (ua.Class == Kind::Finite && ub.Class == Kind::Finite) return DivideFinite(ua, ub);
+  SoftExtended special;
+  if (NotANumberResult(a.Bits(), ua, b.Bits(), ub, special)) return special;
+  const bool negative = ua.Negative != ub.Negative;
+  if (ua.Class == Kind::Infinity) {
+    if (ub.Class == Kind::Infinity) return Invalid();
+    return Infinity(negative);
+  }
+  if (ub.Class == Kind::Infinity) return Zero(negative);
+  if (ub.Class == Kind::Zero) {
+    if (ua.Class == Kind::Zero) return Invalid();
+    soft_detail::flags |= kZeroDivideFlag;
+    return Infinity(negative);
+  }
+  return Zero(negative);
 }
 
 namespace {
