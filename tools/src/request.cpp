@@ -3,7 +3,6 @@
 
 #include <charconv>
 #include <exception>
-#include <optional>
 #include <utility>
 
 #include "orvanta/engine/categories.h"
@@ -28,14 +27,14 @@ constexpr DirectionName kDirections[] = {
 };
 
 // A unit is named by its text or by an index, as a list position would give it; an index
-// outside the list is passed on, for the engine's rules on positions without a unit.
-std::optional<int> ResolveUnit(const TMeasureCategory& category, std::string_view name) {
-  if (const int index = engine::FindUnit(category, name); index >= 0) return index;
-  int index = 0;
+// outside the list is passed on, for the engine's rules on positions without a unit. False
+// when the name is neither. (The index comes back through a reference: an optional, built
+// in memory a byte and an int at a time and read back whole, stalled the processor.)
+bool ResolveUnit(const TMeasureCategory& category, std::string_view name, int& index) {
+  if (index = engine::FindUnit(category, name); index >= 0) return true;
   const char* end = name.data() + name.size();
   const auto [ptr, ec] = std::from_chars(name.data(), end, index);
-  if (ec == std::errc() && ptr == end && !name.empty()) return index;
-  return std::nullopt;
+  return ec == std::errc() && ptr == end && !name.empty();
 }
 
 std::string Quoted(std::string_view text) {
@@ -109,13 +108,16 @@ RequestResult AnswerRequest(const Request& request, const engine::Separators& se
   if (IsTemperature(request.Category)) return AnswerTemperature(request, separators, out);
   const TMeasureCategory* category = engine::FindCategory(request.Category);
   if (category == nullptr) return UnknownCategory(request.Category);
-  const std::optional<int> source = ResolveUnit(*category, request.Source);
-  if (!source) return UnknownUnit(*category, request.Source);
-  const std::optional<int> target = ResolveUnit(*category, request.Target);
-  if (!target) return UnknownUnit(*category, request.Target);
+  int source = 0, target = 0;
+  if (!ResolveUnit(*category, request.Source, source)) {
+    return UnknownUnit(*category, request.Source);
+  }
+  if (!ResolveUnit(*category, request.Target, target)) {
+    return UnknownUnit(*category, request.Target);
+  }
   return Guarded(
       [&] {
-        return engine::AppendConversionReport(out, *category, *source, *target, request.Value,
+        return engine::AppendConversionReport(out, *category, source, target, request.Value,
                                               separators);
       },
       out);
