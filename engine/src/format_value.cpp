@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -39,17 +40,21 @@ constexpr std::array<char, 200> kDigitPairs = [] {
   return pairs;
 }();
 
-// The 18 decimal digits of y < 10^18, leading zeros included: two halves of nine, each four
-// pairs from the right and a last single digit. The halves are 32-bit numbers, whose divisions
-// are cheaper than those of one 64-bit number, and the two are computed side by side.
+// Four digits of v < 10^4, leading zeros included: two pairs.
+void WriteFour(std::uint32_t v, char* out) {
+  std::memcpy(out, &kDigitPairs[2 * (v / 100)], 2);
+  std::memcpy(out + 2, &kDigitPairs[2 * (v % 100)], 2);
+}
+
+// The 18 decimal digits of y < 10^18, leading zeros included: two halves of nine, each a single
+// digit and two groups of four. The divisions of the 32-bit parts are cheaper than those of
+// one 64-bit number, and the parts do not wait for each other.
 void WriteDigits(std::uint64_t y, std::array<char, 18>& digits) {
   auto nine = [](std::uint32_t half, char* out) {
-    for (int i = 7; i > 0; i -= 2, half /= 100) {
-      const std::size_t pair = 2 * (half % 100);
-      out[i] = kDigitPairs[pair];
-      out[i + 1] = kDigitPairs[pair + 1];
-    }
-    out[0] = static_cast<char>('0' + half);
+    const std::uint32_t top = half / 10000;  // the first five of the nine digits
+    out[0] = static_cast<char>('0' + top / 10000);
+    WriteFour(top % 10000, out + 1);
+    WriteFour(half % 10000, out + 5);
   };
   nine(static_cast<std::uint32_t>(y / kTenTo9), digits.data());
   nine(static_cast<std::uint32_t>(y % kTenTo9), digits.data() + 9);
