@@ -9,6 +9,7 @@
 #include "orvanta/engine/categories.h"
 #include "orvanta/engine/conversion.h"
 #include "orvanta/engine/extended.h"
+#include "orvanta/engine/temperature.h"
 #include "orvanta/test_support/separators.h"
 
 namespace orvanta::engine {
@@ -29,6 +30,28 @@ TEST(Arithmetic, ErrorsAreRaisedFromTheFlags) {
   EXPECT_THROW(CheckedDivide(0.0_x, 0.0_x), EInvalidOp);
   EXPECT_THROW(CheckedSubtract(inf, inf), EInvalidOp);
   EXPECT_THROW(CheckedMultiply(inf, 0.0_x), EInvalidOp);
+}
+
+TEST(Arithmetic, AnErrorFlagLeftRaisedIsNotTheNextOperationsError) {
+  // The checked operations clear the flags only when an error flag is raised; one that a caller
+  // left raised must not be taken for theirs, alone or within a conversion.
+  const Separators& s = test_support::kPointComma;
+  auto raiseOverflow = [] {
+    Extended big = std::numeric_limits<Extended>::max();
+    Extended::Settle(big);
+    Extended product = big * 2;  // unchecked
+    Extended::Settle(product);
+    ASSERT_NE(Extended::Flags() & kOverflowFlag, 0);
+  };
+  raiseOverflow();
+  EXPECT_EQ(CheckedMultiply(2.0_x, 3.0_x), 6.0_x);
+  raiseOverflow();
+  EXPECT_EQ(BuildConversionReport(Weights(), 9, 4, "1", s),
+            "1.00000000000 Pounds (avoirdupois) = 0.45359237000 Kilograms");
+  raiseOverflow();
+  EXPECT_EQ(BuildTemperatureReport(TemperatureDirection::FahrenheitToCelsius, "212", s),
+            "212.0\u00BA F = 100.0\u00BA C");
+  Extended::ClearFlags();
 }
 
 TEST(Arithmetic, OverflowMessage) {
