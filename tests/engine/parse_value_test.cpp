@@ -70,6 +70,15 @@ TEST(ParseValue, ExponentStopsReadingAtFiveHundred) {
   EXPECT_THROW(ParseValue("1e50000", kPointComma), EConvertError);
 }
 
+TEST(ParseValue, DigitsThatOverflowStayRejectedWhateverTheExponent) {
+  // 4940 digits overflow the accumulator itself; no exponent after them brings the value back.
+  const std::string digits = "1" + std::string(4939, '0');
+  for (const std::string& text : {digits, digits + "e-100", digits + ".5e-4000"}) {
+    EXPECT_THROW(ParseValue(text, kPointComma), EConvertError) << text.substr(text.size() - 9);
+  }
+  EXPECT_GT(ParseValue(std::string(4900, '9'), kPointComma), 9.9e4899_x);
+}
+
 TEST(ParseValue, UnderflowIsAccepted) {
   // Below the normal range the scaling ends in a denormal or zero, both shown as zero.
   for (const char* text : {"1e-4950", "1e-4999", "0.000000000000000000000000000001e-4940"}) {
