@@ -30,6 +30,7 @@ namespace {
 
 using test_support::FixedLists;
 using test_support::ReadFile;
+using test_support::SaveError;
 using test_support::TempDir;
 using test_support::WriteFile;
 
@@ -51,17 +52,6 @@ std::string Cause(const std::filesystem::path& dir, std::string_view text) {
   const std::size_t at = cause.find("{dir}");
   if (at != std::string::npos) cause.replace(at, 5, dir.string());
   return cause;
-}
-
-// The message of the save pass's error, or nothing when it succeeded.
-std::optional<std::string> SaveError(RegistryBackend& registry, int index) {
-  FixedLists lists(index);
-  try {
-    SaveSelections(registry, lists.Lists());
-  } catch (const ERegistryException& e) {
-    return std::string(e.what());
-  }
-  return std::nullopt;
 }
 
 std::array<int, kSelectionCount> All(int index) {

@@ -3,8 +3,11 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <span>
+#include <string>
 
+#include "orvanta/store/reg_ini_file.h"
 #include "orvanta/store/selection_store.h"
 
 namespace orvanta::store::test_support {
@@ -37,5 +40,16 @@ private:
   std::array<List, kSelectionCount> lists_;
   std::array<SelectionList*, kSelectionCount> pointers_{};
 };
+
+// The message of a save pass of lists all at `index`, or nothing when it succeeded.
+inline std::optional<std::string> SaveError(RegistryBackend& registry, int index) {
+  FixedLists lists(index);
+  try {
+    SaveSelections(registry, lists.Lists());
+  } catch (const ERegistryException& e) {
+    return std::string(e.what());
+  }
+  return std::nullopt;
+}
 
 }  // namespace orvanta::store::test_support

@@ -30,6 +30,7 @@ namespace {
 namespace fs = std::filesystem;
 using test_support::FixedLists;
 using test_support::ReadFile;
+using test_support::SaveError;
 using test_support::TempDir;
 using test_support::WriteFile;
 
@@ -47,17 +48,6 @@ std::array<int, kSelectionCount> All(int index) {
   std::array<int, kSelectionCount> a{};
   a.fill(index);
   return a;
-}
-
-// The message of the save pass's error, or nothing when it succeeded.
-std::optional<std::string> SaveError(RegistryBackend& registry, int index) {
-  FixedLists lists(index);
-  try {
-    SaveSelections(registry, lists.Lists());
-  } catch (const ERegistryException& e) {
-    return std::string(e.what());
-  }
-  return std::nullopt;
 }
 
 // A pass that waits for ever ends the test program through the alarm instead of hanging it;
