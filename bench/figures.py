@@ -67,8 +67,8 @@ def main():
         rate = f"  {1e3 / median:9.2f}" if args.per_second else ""
         print(f"  {name:{width}}  {median:9.1f}  {spread(values)}  ({len(values)}){rate}")
 
-    for spec in args.ratio:
-        match = re.fullmatch(r"(.+?)/(.+?)(?:<=([0-9.]+))?", spec)
+    for pair in args.ratio:
+        match = re.fullmatch(r"(.+?)/(.+?)(?:<=([0-9.]+))?", pair)
         a, b, goal = match.group(1), match.group(2), match.group(3)
         if a not in samples or b not in samples:
             print(f"  {a} / {b}: no samples", file=sys.stderr)

@@ -19,6 +19,7 @@
 
 #include "hand_line.h"
 #include "orvanta/engine/categories.h"
+#include "write_all.h"
 
 namespace {
 
@@ -163,17 +164,9 @@ private:
   std::array<HandCell, 2> temperature_;
 };
 
-bool WriteAll(const char* data, std::size_t size) {
-  while (size > 0) {
-    const ssize_t n = ::write(1, data, size);
-    if (n <= 0) return false;
-    data += n;
-    size -= static_cast<std::size_t>(n);
-  }
-  return true;
-}
-
 }  // namespace
+
+using orvanta::bench::WriteAll;
 
 int main() {
   const Answerer answerer;

@@ -14,23 +14,17 @@
 #include <cstring>
 #include <vector>
 
+#include "write_all.h"
+
 namespace {
 
 constexpr std::size_t kReadBlock = std::size_t{1} << 20;
 // orvanta-convert writes once its answers reach 64 KiB, so a little more, by up to a line.
 constexpr std::size_t kWriteBlock = (std::size_t{1} << 16) + 64;
 
-bool WriteAll(const char* data, std::size_t size) {
-  while (size > 0) {
-    const ssize_t n = ::write(1, data, size);
-    if (n <= 0) return false;
-    data += n;
-    size -= static_cast<std::size_t>(n);
-  }
-  return true;
-}
-
 }  // namespace
+
+using orvanta::bench::WriteAll;
 
 int main(int argc, char** argv) {
   struct stat input {};
