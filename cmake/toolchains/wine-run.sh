@@ -48,5 +48,10 @@ mkdir -p "$(dirname "$prefix")"
   if "$server" -p60 < /dev/null > /dev/null 2>&1 9>&-; then
     "$wine" hostname < /dev/null >> "$prefix.log" 2>&1 9>&-
   fi
+  # The lock is held until the drivers are up. The shell runs the last command of a subshell
+  # in the subshell's place, which would then run with the lock's descriptor closed, so the
+  # lock would be free while the new server starts its drivers: a program started then becomes
+  # the server's first and its drivers inherit that program's streams. This keeps the subshell.
+  true
 ) 9> "$prefix.lock"
 exec "$wine" "$@"
