@@ -1,8 +1,14 @@
 #!/bin/sh
-# Runs a Windows program under wine64 in a Wine prefix of its own. Nothing shows a window or
-# asks a question: no display, no Mono or Gecko installers, no menu entries, no debug output.
+# Runs a Windows program under wine64 in a Wine prefix of its own. Nothing asks a question (no
+# Mono or Gecko installers, no menu entries), and unless told below, nothing shows a window and
+# Wine prints no debug output.
 # Usage: wine-run.sh PREFIX PROGRAM [ARGUMENT...]
 #   PREFIX  the Wine prefix, an absolute path; made when missing
+#   ORVANTA_WINE_DISPLAY  an X display to show the program's windows on (DISPLAY is cleared
+#           otherwise). The drivers of a prefix's server take the display of its first program,
+#           so a prefix is used with one display only.
+#   WINEDEBUG  the caller's when set (WINEDEBUG=err+all shows why a start failed); Wine's debug
+#           output is off otherwise.
 #
 # The first run sets the prefix up (wineboot) while the others wait for it, so parallel runs
 # never race to make it. Wine's server is started here and kept for a minute after the last
@@ -28,7 +34,7 @@ if [ ! -x "$preloader" ]; then
     "without it Wine now and then fails to start a program" >&2
   exit 1
 fi
-export WINEPREFIX="$prefix" WINEDEBUG=-all DISPLAY=
+export WINEPREFIX="$prefix" WINEDEBUG="${WINEDEBUG--all}" DISPLAY="${ORVANTA_WINE_DISPLAY:-}"
 export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe="
 mkdir -p "$(dirname "$prefix")"
 (
