@@ -3,9 +3,11 @@
 # abort); --help and --version answer with no display at all; the offscreen platform needs no
 # display and still starts, and Qt takes no options from the command line; a store file it cannot
 # read is named on stderr with the name it was moved to. No X server is needed.
-# Usage: display_test.sh PROGRAM VERSION
+# On Windows (PLATFORM windows) there is no display to miss: the line names the platform
+# plug-in that did not load.
+# Usage: display_test.sh PROGRAM VERSION [linux|windows]
 set -u
-program=$1 version=$2
+program=$1 version=$2 platform=${3:-linux}
 home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
 failures=0 passes=0
@@ -30,18 +32,25 @@ fails() {  # name, expected stderr line, environment assignments...
   fi
 }
 
-tail='; it needs a graphical session'
-fails no-display "orvanta: cannot open the display (neither DISPLAY nor WAYLAND_DISPLAY is set)$tail"
-fails empty-display "orvanta: cannot open the display (neither DISPLAY nor WAYLAND_DISPLAY is set)$tail" \
-  DISPLAY=
-fails absent-x-server "orvanta: cannot open the display (DISPLAY=\":97\")$tail" DISPLAY=:97
-fails forced-xcb "orvanta: cannot open the display (DISPLAY=\":97\", QT_QPA_PLATFORM=\"xcb\")$tail" \
-  DISPLAY=:97 QT_QPA_PLATFORM=xcb
-fails platform-list \
-  "orvanta: cannot open the display (neither DISPLAY nor WAYLAND_DISPLAY is set, QT_QPA_PLATFORM=\"wayland;xcb\")$tail" \
-  "QT_QPA_PLATFORM=wayland;xcb"
-fails absent-wayland-server "orvanta: cannot open the display (WAYLAND_DISPLAY=\"wayland-97\")$tail" \
-  WAYLAND_DISPLAY=wayland-97
+if [[ $platform == windows ]]; then
+  lead='orvanta: cannot show its window: the Qt platform plug-in did not load'
+  fails forced-xcb "$lead (QT_QPA_PLATFORM=\"xcb\")" QT_QPA_PLATFORM=xcb
+  fails no-such-platform "$lead (QT_QPA_PLATFORM=\"no-such-platform\")" \
+    QT_QPA_PLATFORM=no-such-platform
+else
+  tail='; it needs a graphical session'
+  fails no-display "orvanta: cannot open the display (neither DISPLAY nor WAYLAND_DISPLAY is set)$tail"
+  fails empty-display "orvanta: cannot open the display (neither DISPLAY nor WAYLAND_DISPLAY is set)$tail" \
+    DISPLAY=
+  fails absent-x-server "orvanta: cannot open the display (DISPLAY=\":97\")$tail" DISPLAY=:97
+  fails forced-xcb "orvanta: cannot open the display (DISPLAY=\":97\", QT_QPA_PLATFORM=\"xcb\")$tail" \
+    DISPLAY=:97 QT_QPA_PLATFORM=xcb
+  fails platform-list \
+    "orvanta: cannot open the display (neither DISPLAY nor WAYLAND_DISPLAY is set, QT_QPA_PLATFORM=\"wayland;xcb\")$tail" \
+    "QT_QPA_PLATFORM=wayland;xcb"
+  fails absent-wayland-server "orvanta: cannot open the display (WAYLAND_DISPLAY=\"wayland-97\")$tail" \
+    WAYLAND_DISPLAY=wayland-97
+fi
 
 # --help and --version print their text and exit with 0 before any display is looked for,
 # wherever they stand among arguments the program ignores; the first of them answers.
