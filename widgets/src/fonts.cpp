@@ -53,6 +53,7 @@ QString Resolve(const FaceStandIns& face) {
 }  // namespace
 
 void RegisterFontSubstitutes() {
+#ifndef _WIN32  // Windows has the faces themselves
   static const bool registered = [] {
     for (const FaceStandIns& face : kFaces) {
       QStringList standIns;
@@ -62,6 +63,7 @@ void RegisterFontSubstitutes() {
     return true;
   }();
   (void)registered;
+#endif
 }
 
 QString DrawnFamily(const char* face) {

@@ -12,7 +12,9 @@ namespace orvanta::widgets {
 // metrics, with Arimo and Nimbus Sans (fonts-urw-base35), which share them, next; kWindowFace,
 // "MS Sans Serif", in the same faces; kProductFace, "Bookman Old Style", in URW Bookman
 // (fonts-urw-base35). The program calls it at start, and every fixed dialog (dialog_frame.h)
-// when it is built, so that a font naming a face by itself is drawn as a layout font is.
+// when it is built, so that a font naming a face by itself is drawn as a layout font is. On
+// Windows it registers none: the faces are the system's own there (Bookman Old Style where
+// Office installed it).
 void RegisterFontSubstitutes();
 
 // The family a face of look.h is drawn in, as Qt's matching with the stand-ins registered finds
