@@ -122,9 +122,9 @@ pane_key() {
 
 # The answer box's line: the box copied with Ctrl+C (title, text and buttons between rules; CR LF
 # line ends through Windows' clipboard), its text line.
-read_answer() {  # first-shot
+read_answer() {  # 1 to save the screen with the box (ORVANTA_SHOTS)
   within box_shown || { echo "(no Information box)"; return 1; }
-  [[ -z $1 ]] || shot answer
+  [[ $1 != 1 ]] || shot answer
   printf 'none' | xclip -selection clipboard -i
   focus "$box"
   keys ctrl+c
