@@ -36,6 +36,12 @@ if [ ! -x "$preloader" ]; then
 fi
 export WINEPREFIX="$prefix" WINEDEBUG="${WINEDEBUG--all}" DISPLAY="${ORVANTA_WINE_DISPLAY:-}"
 export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe="
+# Wine hides the caller's QT_ variables from Windows programs (they would be a Linux Qt's
+# settings) and gives them WINEQT_NAME as QT_NAME instead; here they are the Windows program's
+# own (QT_QPA_PLATFORM=offscreen for the window tests), so they are passed on that way.
+for name in $(env | sed -n 's/^\(QT_[A-Za-z0-9_]*\)=.*/\1/p'); do
+  eval "export WINE$name=\"\$$name\""
+done
 mkdir -p "$(dirname "$prefix")"
 (
   flock 9
