@@ -18,6 +18,7 @@
 #include "orvanta/app/error_boundary.h"
 #include "orvanta/app/input_filter.h"
 #include "orvanta/app/list_selections.h"
+#include "orvanta/app/locale_change.h"
 #include "orvanta/app/window_services.h"
 #include "orvanta/engine/conversion.h"
 #include "orvanta/engine/number_text.h"
@@ -71,6 +72,8 @@ TfrmOrvantaMain::TfrmOrvantaMain(WindowServices& services, QWidget* parent)
   WireClick(controls_.radC2F, &TfrmOrvantaMain::radC2FClick);
   accessKeys_->AddLetterTarget(controls_.radF2C);
   accessKeys_->AddLetterTarget(controls_.radC2F);
+
+  ForwardLocaleChanges(*this);  // Windows' regional settings; Qt does it elsewhere
 
   // Where no window manager binds Alt+F4, the window does.
   auto* altF4 = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_F4), this);

@@ -13,6 +13,17 @@
 #include <QTimer>
 #include <stdexcept>
 
+#ifdef _WIN32
+#include <QAbstractEventDispatcher>
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#endif
+
 #include "main_window_fixture.h"
 
 namespace {
@@ -222,8 +233,19 @@ private slots:
     QLineEdit* field = PreparePane("Weights", 0, 0, "1000");
     QTest::keyClick(field, 'w', Qt::AltModifier);
     services_.Separators = {",", "."};
+#ifdef _WIN32
+    // Windows tells the program with a message for its windows, which the application's
+    // native filters see.
+    MSG settingChange{};
+    settingChange.message = WM_SETTINGCHANGE;
+    settingChange.lParam = reinterpret_cast<LPARAM>(L"intl");
+    qintptr result = 0;
+    QAbstractEventDispatcher::instance()->filterNativeEvent("windows_generic_MSG", &settingChange,
+                                                            &result);
+#else
     QEvent change(QEvent::LocaleChange);
     QCoreApplication::sendEvent(qApp, &change);
+#endif
     QTest::keyClick(field, 'w', Qt::AltModifier);
     QCOMPARE(services_.Information,
              (QStringList{"1,000.00000000000 Centigrams = 1,000.00000000000 Centigrams",
