@@ -21,6 +21,12 @@ function(orvanta_test target kind)
   if(kind STREQUAL "QTEST" OR arg_QT_APPLICATION)
     list(PREPEND environment QT_QPA_PLATFORM=offscreen)
   endif()
+  if(kind STREQUAL "QTEST" AND WIN32)
+    # Qt's offscreen platform on Windows draws the faces of one folder (tests/CMakeLists.txt).
+    # Qt Test and Qt's messages write to the debugger's output there unless told to write to
+    # the standard streams, where CTest reads them.
+    list(APPEND environment QT_QPA_FONTDIR=${ORVANTA_TEST_FONTS} QT_FORCE_STDERR_LOGGING=1)
+  endif()
 
   if(kind STREQUAL "GTEST")
     target_link_libraries(${target} PRIVATE GTest::gtest_main)

@@ -15,6 +15,14 @@ failures=0 passes=0
 # No display of the caller's, and the program's settings in the scratch home, never the user's.
 clean=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE
        HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data")
+# A window program on Windows writes its lines with CR LF, and Qt's messages go to the
+# debugger's output unless told to stay on stderr.
+cr=
+if [[ $platform == windows ]]; then
+  clean+=(QT_FORCE_STDERR_LOGGING=1)
+  cr=$'\r'
+fi
+errors() { tr -d "$cr" <"$home/err"; }
 run() {  # environment assignments..., the program and its arguments; stderr goes to $home/err
   "${clean[@]}" "$@" >/dev/null 2>"$home/err"
 }
@@ -23,7 +31,7 @@ fails() {  # name, expected stderr line, environment assignments...
   local name=$1 want=$2; shift 2
   local code err
   run "$@" "$program"; code=$?
-  err=$(cat "$home/err")
+  err=$(errors)
   if [[ $code == 1 && $err == "$want" ]]; then
     passes=$((passes + 1))
   else
@@ -59,7 +67,8 @@ answers() {  # name, expected first line of stdout, arguments...
   local name=$1 want=$2; shift 2
   local code out err
   out=$("${clean[@]}" "$program" "$@" 2>"$home/err"); code=$?
-  err=$(cat "$home/err")
+  out=${out//$cr/}
+  err=$(errors)
   if [[ $code == 0 && -z $err && ${out%%$'\n'*} == "$want" &&
         ($want != "$usage" || $out == *"orvanta(1)"*) ]]; then
     passes=$((passes + 1))
@@ -75,11 +84,11 @@ answers among-ignored "orvanta $version" -reverse --version --help
 
 # Standard output that cannot be written: a message and exit status 1.
 "${clean[@]}" "$program" --version >/dev/full 2>"$home/err"; code=$?
-if [[ $code == 1 && $(cat "$home/err") == "orvanta: cannot write standard output: "* ]]; then
+if [[ $code == 1 && $(errors) == "orvanta: cannot write standard output: "* ]]; then
   passes=$((passes + 1))
 else
   failures=$((failures + 1))
-  printf 'FAIL full-output: exit %s (want 1)\n  stderr [%s]\n' "$code" "$(cat "$home/err")"
+  printf 'FAIL full-output: exit %s (want 1)\n  stderr [%s]\n' "$code" "$(errors)"
 fi
 
 # Offscreen: the program runs on until stopped, and a warning Qt gives while the application is
@@ -99,7 +108,7 @@ if kill -0 "$pid" 2>/dev/null && grep -q "invalid style override 'no-such-style'
    ! grep -q "other-style\|cannot open the display" "$home/err"; then
   passes=$((passes + 1))
 else
-  failures=$((failures + 1)); printf 'FAIL offscreen\n  stderr [%s]\n' "$(cat "$home/err")"
+  failures=$((failures + 1)); printf 'FAIL offscreen\n  stderr [%s]\n' "$(errors)"
 fi
 kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null
 

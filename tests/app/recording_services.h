@@ -9,7 +9,11 @@
 #include <memory>
 
 #include "orvanta/app/window_services.h"
+#ifdef _WIN32
+#include "test_key_registry.h"
+#else
 #include "orvanta/store/file_registry.h"
+#endif
 
 namespace orvanta::app::test_support {
 
@@ -31,8 +35,14 @@ public:
     return Separators;
   }
   store::RegistryBackend& Registry() override {
+#ifdef _WIN32
+    // The store is the registry there: a key of this recorder's own, removed with it.
+    if (!RegistryKey) RegistryKey = std::make_shared<store::test_support::TestKeyRegistry>();
+    return *RegistryKey;
+#else
     if (!RegistryFile) RegistryFile = std::make_unique<store::FileRegistry>(StorePath());
     return *RegistryFile;
+#endif
   }
 
   // The store file, in a folder of this recorder's own that is removed with it.
@@ -58,7 +68,11 @@ public:
   std::function<void()> OnAbout;
   // Shared, so that a window opened again with a copy of this recorder finds the same store.
   std::shared_ptr<QTemporaryDir> StoreFolder = std::make_shared<QTemporaryDir>();
+#ifdef _WIN32
+  std::shared_ptr<store::test_support::TestKeyRegistry> RegistryKey;
+#else
   std::unique_ptr<store::FileRegistry> RegistryFile;
+#endif
 };
 
 }  // namespace orvanta::app::test_support

@@ -3,6 +3,7 @@
 // assistive technology sees.
 #include <QAccessible>
 #include <QExposeEvent>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QLabel>
 #include <QPushButton>
@@ -311,9 +312,20 @@ private slots:
 
   // The substitutes and the picture come from outside the code (installed fonts, resources
   // linked from a static library); a missing one shows only here.
+  // On Windows the faces are the system's own, where it has them.
   void LabelsDrawInTheSubstituteFaces_data() {
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("family");
+#ifdef _WIN32
+    QTest::newRow("product name") << "Label5"
+                                  << "Bookman Old Style";
+    QTest::newRow("e-mail") << "lblemail"
+                            << "Bookman Old Style";
+    QTest::newRow("version") << "Version"
+                             << "Arial";
+    QTest::newRow("copyright") << "Copyright"
+                               << "Arial";
+#else
     QTest::newRow("product name") << "Label5"
                                   << "URW Bookman";
     QTest::newRow("e-mail") << "lblemail"
@@ -322,10 +334,14 @@ private slots:
                              << "Liberation Sans";
     QTest::newRow("copyright") << "Copyright"
                                << "Liberation Sans";
+#endif
   }
   void LabelsDrawInTheSubstituteFaces() {
     QFETCH(QString, label);
     QFETCH(QString, family);
+#ifdef _WIN32
+    if (!QFontDatabase::hasFamily(family)) QSKIP(qPrintable(family + " is not installed"));
+#endif
     const TfrmAbout about(nullptr);
     const auto* widget = about.findChild<QLabel*>(label);
     QVERIFY(widget != nullptr);
