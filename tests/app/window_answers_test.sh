@@ -24,7 +24,11 @@ started=()
 # shellcheck disable=SC2317  # run by the trap
 finish() {
   ((${#started[@]})) && kill "${started[@]}" 2>/dev/null
-  if [[ $kind == wine ]]; then "$wine_run" "$work/prefix" wineserver -k 2>/dev/null; fi
+  # The prefix's Wine server goes before the prefix.
+  if [[ $kind == wine ]]; then
+    WINEPREFIX="$work/prefix" "$(command -v wineserver || echo /usr/lib/wine/wineserver)" -k \
+      2>/dev/null
+  fi
   wait 2>/dev/null
   rm -rf "$work"
 }
@@ -191,6 +195,17 @@ start_and_type() {  # start
   wait "$pid" 2>/dev/null
 }
 
+if [[ $kind == wine ]]; then
+  # Wine has none of the faces the window names; Windows has Arial and MS Sans Serif, which
+  # Liberation Sans has the metrics of. Wine's font replacements give them that face, and
+  # Bookman Old Style (which Office adds) URW Bookman, as on Linux.
+  for pair in "Arial=Liberation Sans" "MS Sans Serif=Liberation Sans" \
+              "Bookman Old Style=URW Bookman"; do
+    ORVANTA_WINE_DISPLAY="$DISPLAY" "$wine_run" "$work/prefix" reg add \
+      'HKCU\Software\Wine\Fonts\Replacements' /v "${pair%%=*}" /d "${pair#*=}" /f >/dev/null ||
+      fail "cannot set Wine's replacement for ${pair%%=*}"
+  done
+fi
 start_and_type 1
 
 # The twelve selections as strings: "Weights From"="9" in the file, REG_SZ 9 in the registry.
