@@ -12,8 +12,8 @@
 #   Installs its packages (scripts/packages-qt-mingw.txt) first, as root or through sudo. The
 #   source comes through apt with a deb-src list of its own, made from the machine's Debian
 #   sources; the machine's apt sources and lists stay as they are.
-#   The build takes about 11,000 s of compiler time: an hour and a half on 2 cores, 20 minutes on
-#   10 (docs/windows.md). Not part of CI.
+#   The build is about 4,200 s of compile and link steps added up: some 35 minutes on 2 cores,
+#   12 on 6 (docs/windows.md). Not part of CI.
 set -euo pipefail
 
 project=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd -P)
@@ -182,7 +182,8 @@ configure_seconds=$((SECONDS - configure_start))
 grep -E '^(  )?(Qt (Core|Gui|Widgets|Test|Network|Sql|DBus|PrintSupport)|Windows|Offscreen)' \
   "$work/configure.log" || true
 
-say "building with $jobs jobs; load before: $(cut -d' ' -f1-3 /proc/loadavg)"
+load_before=$(cut -d' ' -f1-3 /proc/loadavg)
+say "building with $jobs jobs"
 build_start=$SECONDS
 if ! cmake --build "$build" -j "$jobs" >"$work/build.log" 2>&1; then
   grep -E -B2 -A12 'FAILED:|error:' "$work/build.log" | head -n 80 >&2
@@ -192,9 +193,9 @@ fi
 build_seconds=$((SECONDS - build_start))
 # Ninja's log gives each step's start and end in milliseconds; a step with several outputs has
 # one line for each, with the same times and command hash.
+load_after=$(cut -d' ' -f1-3 /proc/loadavg)
 step_seconds=$(awk -F'\t' '!/^#/ && !seen[$1 FS $2 FS $5]++ { sum += $2 - $1 }
                            END { printf "%d", sum / 1000 }' "$build/.ninja_log")
-load_after=$(cut -d' ' -f1-3 /proc/loadavg)
 
 cmake --install "$build" >"$work/install.log" 2>&1 ||
   { tail -n 30 "$work/install.log" >&2; fail "Qt's install failed"; }
@@ -207,7 +208,7 @@ done
 printf '%s\n' "$stamp_text" >"$stamp.part"
 mv "$stamp.part" "$stamp"
 
-say "configured in $configure_seconds s, built in $build_seconds s with $jobs jobs" \
-  "(load before and after: see above; after: $load_after), $step_seconds s of build steps" \
-  "added up: about $((step_seconds / 2 / 60)) minutes on 2 cores"
+say "configured in $configure_seconds s, built in $build_seconds s with $jobs jobs (load" \
+  "average before $load_before, after $load_after); $step_seconds s of build steps added up," \
+  "about $((step_seconds / 2 / 60)) minutes on 2 cores"
 say "$prefix (built in $((SECONDS - start)) s)"
