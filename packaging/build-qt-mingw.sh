@@ -128,7 +128,7 @@ say "fetching the index of Debian's sources"
 apt-get "${apt_options[@]}" -q update >"$work/apt-update.log" 2>&1 ||
   { cat "$work/apt-update.log" >&2; fail "apt-get update of the source lists failed"; }
 offered=$(apt-cache "${apt_options[@]}" showsrc "$source_package" 2>/dev/null |
-  sed -n 's/^Version: //p' | sort -u | tr '\n' ' ')
+  sed -n 's/^Version: //p' | sort -u | paste -sd ' ')
 if [[ " $offered " != *" $source_version "* ]]; then
   fail "the machine's Qt tools are $source_package $source_version, but the Debian archive" \
     "offers the source of ${offered:-no version of it}. A Qt built from another version would" \
