@@ -148,7 +148,7 @@ read_answer() {  # 1 to save the screen with the box (ORVANTA_SHOTS)
 start_and_type() {  # start
   "${run[@]}" >"$work/program-$1.log" 2>&1 &
   local pid=$!
-  started+=($pid)
+  started+=("$pid")
   at=0
   if ! within shown; then
     fail "start $1: the window is not shown"; cat "$work/program-$1.log"; return 1
