@@ -113,7 +113,9 @@ fi
 kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null
 
 # A store file that is not the format (a zero byte on its second line) is kept aside beside it,
-# and stderr says so with both names while the window starts.
+# and stderr says so with both names while the window starts. On Windows the store is the
+# registry.
+if [[ $platform != windows ]]; then
 store=$home/config/orvanta/orvanta.reg
 mkdir -p "${store%/*}" && printf 'REGEDIT4\n\0\n' >"$store"
 "${clean[@]}" QT_QPA_PLATFORM=offscreen "$program" >/dev/null 2>"$home/err" &
@@ -134,6 +136,7 @@ else
   printf 'FAIL unparsable-store\n  stderr [%s]\n  want   [%s]\n' "$(cat "$home/err")" "$want"
 fi
 kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null
+fi
 
 echo "$passes passed, $failures failed"
 [[ $failures == 0 ]]

@@ -1,6 +1,7 @@
 // The layout fonts on the offscreen platform: the font of each face names the family that Qt's
 // own matching finds for the face through its registered stand-ins, and draws in that family
 // and in the same face as the face's name would.
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QTest>
 
@@ -42,6 +43,12 @@ private slots:
     QCOMPARE(drawn.styleName(), matched.styleName());
     QCOMPARE(drawn.pixelSize(), matched.pixelSize());
     QCOMPARE(drawn.weight(), matched.weight());
+#ifdef _WIN32
+    // Windows has no stand-ins: a face it lacks (Wine has none of them) is drawn in its fallback.
+    if (QFontDatabase::styles(layout.family()).isEmpty()) {
+      QSKIP("the face is not installed; Windows draws it in a fallback of its own");
+    }
+#endif
     // Drawn in the family it names: nothing fell back. Qt adds the foundry, as in
     // "URW Bookman [urw]", when several provide the family.
     QCOMPARE(drawn.family().section(QStringLiteral(" ["), 0, 0), layout.family());

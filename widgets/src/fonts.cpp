@@ -39,14 +39,16 @@ bool IsInstalled(const QString& family) {
 
 // What Qt's font matching finds for the face with the stand-ins registered: the face itself if
 // it is installed, else the first installed stand-in; with none installed, the face, which Qt
-// then draws in fontconfig's choice.
+// then draws in the platform's choice. Windows registers no stand-ins (the faces are its own).
 QString Resolve(const FaceStandIns& face) {
   const QString name = QString::fromLatin1(face.Face);
   if (IsInstalled(name)) return name;
+#ifndef _WIN32
   for (const char* standIn : face.StandIns) {
     const QString family = QString::fromLatin1(standIn);
     if (IsInstalled(family)) return family;
   }
+#endif
   return name;
 }
 
