@@ -97,8 +97,15 @@ constexpr const char* kHelp =
     "unknown name or (in batch mode) a bad line, 3 another error such as an overflow or\n"
     "output that could not be written.\n";
 
+// Writes a message to standard error: the program's name, the message and text after it.
+void Complain(const std::string& message, std::string_view after = {}) {
+  std::string text = "orvanta-convert: " + message + "\n";
+  text += after;
+  convert::WriteText(stderr, text);
+}
+
 int UsageError(const std::string& message) {
-  std::fprintf(stderr, "orvanta-convert: %s\n%s", message.c_str(), kUsage);
+  Complain(message, kUsage);
   return kExitUsage;
 }
 
@@ -106,7 +113,7 @@ int UsageError(const std::string& message) {
 int firstWriteError = 0;
 
 void Print(std::string_view text) {
-  if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() && firstWriteError == 0) {
+  if (!convert::WriteText(stdout, text) && firstWriteError == 0) {
     firstWriteError = convert::WriteError(errno);
   }
 }
@@ -147,15 +154,10 @@ int AnswerArguments(const std::vector<std::string_view>& args,
       return kExitOk;
     case convert::Outcome::None: return kExitOk;
     case convert::Outcome::Entry:
-      std::fprintf(stderr, "orvanta-convert: not a number: '%s'\n",
-                   std::string(request.Value).c_str());
+      Complain("not a number: '" + std::string(request.Value) + "'");
       return kExitEntry;
-    case convert::Outcome::Error:
-      std::fprintf(stderr, "orvanta-convert: %s\n", result.Message.c_str());
-      return kExitError;
-    case convert::Outcome::Unknown:
-      std::fprintf(stderr, "orvanta-convert: %s\n", result.Message.c_str());
-      return kExitUsage;
+    case convert::Outcome::Error: Complain(result.Message); return kExitError;
+    case convert::Outcome::Unknown: Complain(result.Message); return kExitUsage;
   }
   return kExitError;
 }
@@ -169,12 +171,10 @@ int AnswerStandardInput(const engine::Separators& separators, int jobs) {
                             options)) {
     case convert::BatchEnd::InputDone: return counts.Bad == 0 ? kExitOk : kExitUsage;
     case convert::BatchEnd::ReadFailed:
-      std::fprintf(stderr, "orvanta-convert: cannot read standard input: %s\n",
-                   std::strerror(errno));
+      Complain(std::string("cannot read standard input: ") + std::strerror(errno));
       return kExitError;
     case convert::BatchEnd::WriteFailed:
-      std::fprintf(stderr, "orvanta-convert: cannot write standard output: %s\n",
-                   std::strerror(errno));
+      Complain(std::string("cannot write standard output: ") + std::strerror(errno));
       return kExitError;
   }
   return kExitError;
@@ -294,10 +294,10 @@ int Run(std::vector<std::string> arguments) {
 
 int main(int argc, char** argv) {
   convert::UseBinaryStandardStreams();
+  convert::FindConsoles();
   const int status = Run(convert::Utf8Arguments(argc, argv));
   if (const int error = FinishOutput(); error != 0) {
-    std::fprintf(stderr, "orvanta-convert: cannot write standard output: %s\n",
-                 std::strerror(error));
+    Complain(std::string("cannot write standard output: ") + std::strerror(error));
     return kExitError;
   }
   return status;
