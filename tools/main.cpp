@@ -38,6 +38,10 @@ constexpr const char* kHelp =
     "names or their indices in the category's list (-1 for none); all of them are matched\n"
     "without regard to case. A target outside the list gives no answer. Options come before\n"
     "the request, so a negative index or value is never taken for one; -- ends them.\n"
+#if defined(_WIN32)
+    "The locale's separators are those of the Windows regional settings (Region in the\n"
+    "Control Panel), whatever LC_ALL or LANG say.\n"
+#endif
     "\n"
     "Options:\n"
     "      --batch                  answer requests read from standard input, one a line,\n"
@@ -45,7 +49,11 @@ constexpr const char* kHelp =
     "      --decimal-separator=C    use C as the decimal separator instead of the locale's\n"
     "      --group-separator=C      use C (or nothing, when empty) to group thousands\n"
     "                               instead of the locale's. Both also take C as the next\n"
+#if defined(_WIN32)
+    "                               argument (--group-separator \"\"). Neither may be a digit,\n"
+#else
     "                               argument (--group-separator ''). Neither may be a digit,\n"
+#endif
     "                               +, -, e, E, a control character or malformed UTF-8,\n"
     "                               nor the other one; the decimal one neither = nor a space\n"
     "      --jobs=N                 with --batch, answer on N threads, from 1 (the default)\n"
@@ -89,8 +97,14 @@ constexpr const char* kHelp =
     "  orvanta-convert Weights \"Pounds (avoirdupois)\" Kilograms 1\n"
     "  orvanta-convert Weights 9 4 1\n"
     "  orvanta-convert Temperature F2C 212\n"
+#if defined(_WIN32)
+    // cmd has no single quotes and no printf.
+    "  orvanta-convert --decimal-separator , --group-separator \"\" Weights Grams Kilograms 1,5\n"
+    "  orvanta-convert --batch < requests.tsv\n"
+#else
     "  orvanta-convert --decimal-separator , --group-separator '' Weights Grams Kilograms 1,5\n"
     "  printf 'Weights\\tGrams\\tKilograms\\t250\\n' | orvanta-convert --batch\n"
+#endif
     "  orvanta-convert --batch --jobs 0 < requests.tsv > answers.txt\n"
     "\n"
     "Exit status: 0 answered (or no target), 1 the value is not a number, 2 a usage error,\n"
