@@ -21,10 +21,20 @@
 #include <QWidget>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <optional>
+#include <string>
 #include <string_view>
+
+#if defined(_WIN32)
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+#else
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -65,12 +75,68 @@ constexpr char kHelp[] =
 
 constexpr char kVersion[] = "orvanta " ORVANTA_VERSION "\n";
 
+#if defined(_WIN32)
+// Points the C runtime's descriptor fd, and the standard handle, at the console's screen.
+void OpenConsoleScreen(int fd, DWORD stream) {
+  const HANDLE screen =
+      CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                  nullptr, OPEN_EXISTING, 0, nullptr);
+  if (screen == INVALID_HANDLE_VALUE) return;
+  const int opened = _open_osfhandle(reinterpret_cast<intptr_t>(screen), _O_WRONLY | _O_BINARY);
+  if (opened < 0) {
+    CloseHandle(screen);
+    return;
+  }
+  _dup2(opened, fd);
+  _close(opened);
+  SetStdHandle(stream, reinterpret_cast<HANDLE>(_get_osfhandle(fd)));
+}
+#endif
+
+// Where the program prints. On Windows a window program started from cmd has no standard
+// streams, and cmd's console is not its own: it attaches to that console for the streams that
+// have nowhere to go (none that is redirected, to a file or a pipe, changes). A process that
+// has a console already (Wine gives a window program its parent's) uses that one. Started from
+// Explorer it has no parent console, and the text goes nowhere, as before. Its lines end with
+// LF alone, as on Linux, which a console shows alike.
+void OpenStandardStreams() {
+#if defined(_WIN32)
+  const auto missing = [](DWORD stream) {
+    const HANDLE handle = GetStdHandle(stream);
+    return handle == nullptr || handle == INVALID_HANDLE_VALUE;
+  };
+  const bool output = missing(STD_OUTPUT_HANDLE);
+  const bool error = missing(STD_ERROR_HANDLE);
+  if ((output || error) &&
+      (AttachConsole(ATTACH_PARENT_PROCESS) || GetLastError() == ERROR_ACCESS_DENIED)) {
+    if (output) OpenConsoleScreen(1, STD_OUTPUT_HANDLE);
+    if (error) OpenConsoleScreen(2, STD_ERROR_HANDLE);
+  }
+  _setmode(1, _O_BINARY);
+#endif
+}
+
+// Writes all of text to the descriptor: true, or false with errno saying why. Descriptors
+// rather than stdout and stderr: the C streams of a window program on Windows have none, and
+// get none when the console's screen is opened for it.
+bool WriteAll(int fd, std::string_view text) {
+  while (!text.empty()) {
+#if defined(_WIN32)
+    const long long n = _write(fd, text.data(), static_cast<unsigned>(text.size()));
+#else
+    const long long n = ::write(fd, text.data(), text.size());
+#endif
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    text.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return true;
+}
+
 // Writes text to standard output: 0, or 1 with a message when it cannot be written.
 int Print(std::string_view text) {
-  if (std::fwrite(text.data(), 1, text.size(), stdout) == text.size() && std::fflush(stdout) == 0) {
-    return 0;
-  }
-  std::fprintf(stderr, "orvanta: cannot write standard output: %s\n", std::strerror(errno));
+  if (WriteAll(1, text)) return 0;
+  WriteAll(2, std::string("orvanta: cannot write standard output: ") + std::strerror(errno) + "\n");
   return 1;
 }
 
@@ -79,8 +145,10 @@ int Print(std::string_view text) {
 std::optional<int> AnswerOption(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     const std::string_view argument = argv[i];
-    if (argument == "--help") return Print(kHelp);
-    if (argument == "--version") return Print(kVersion);
+    if (argument == "--help" || argument == "--version") {
+      OpenStandardStreams();
+      return Print(argument == "--help" ? kHelp : kVersion);
+    }
   }
   return std::nullopt;
 }
