@@ -4,10 +4,12 @@
 # display and still starts, and Qt takes no options from the command line; a store file it cannot
 # read is named on stderr with the name it was moved to. No X server is needed.
 # On Windows (PLATFORM windows) there is no display to miss: the line names the platform
-# plug-in that did not load.
-# Usage: display_test.sh PROGRAM VERSION [linux|windows]
+# plug-in that did not load; --help and --version print the Linux program's bytes when
+# redirected, and started from a console (as from cmd) they show in it.
+# Usage: display_test.sh PROGRAM VERSION [linux | windows CONSOLE_RUN EXE]
+#   CONSOLE_RUN  tests/common's console_run, and EXE the program's .exe that it starts
 set -u
-program=$1 version=$2 platform=${3:-linux}
+program=$1 version=$2 platform=${3:-linux} console_run=${4:-} exe=${5:-}
 home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
 failures=0 passes=0
@@ -66,8 +68,8 @@ usage='Usage: orvanta [--help | --version]'
 answers() {  # name, expected first line of stdout, arguments...
   local name=$1 want=$2; shift 2
   local code out err
+  # Standard output carries LF alone on Windows too.
   out=$("${clean[@]}" "$program" "$@" 2>"$home/err"); code=$?
-  out=${out//$cr/}
   err=$(errors)
   if [[ $code == 0 && -z $err && ${out%%$'\n'*} == "$want" &&
         ($want != "$usage" || $out == *"orvanta(1)"*) ]]; then
@@ -81,6 +83,23 @@ answers() {  # name, expected first line of stdout, arguments...
 answers help "$usage" --help
 answers version "orvanta $version" --version
 answers among-ignored "orvanta $version" -reverse --version --help
+
+# Started from a console with no standard streams of its own, as cmd starts a window program:
+# the text shows in that console, line for line what a redirected run printed.
+if [[ $platform == windows ]]; then
+  for option in --help --version; do
+    want=$("${clean[@]}" "$program" "$option" 2>/dev/null)
+    "$console_run" --window "Z:${exe//\//\\}" "$option" </dev/null >"$home/screen" 2>&1
+    code=$?
+    if [[ $code == 0 && $(<"$home/screen") == "$want" ]]; then
+      passes=$((passes + 1))
+    else
+      failures=$((failures + 1))
+      printf 'FAIL console%s: exit %s (want 0)\n  screen [%s]\n  want   [%s]\n' "$option" "$code" \
+        "$(<"$home/screen")" "$want"
+    fi
+  done
+fi
 
 # Standard output that cannot be written: a message and exit status 1.
 "${clean[@]}" "$program" --version >/dev/full 2>"$home/err"; code=$?

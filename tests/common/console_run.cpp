@@ -169,10 +169,12 @@ int Inside(int argc, wchar_t** argv) {
   }
   Type(input, Wide(Utf8(keys)));
 
+  // A window program started from cmd has no standard streams; Wine would give it this
+  // program's own unless told that there are none.
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
+  startup.dwFlags = STARTF_USESTDHANDLES;
   if (!window) {
-    startup.dwFlags = STARTF_USESTDHANDLES;
     startup.hStdInput = input;
     startup.hStdOutput = screen;
     startup.hStdError = screen;
