@@ -155,8 +155,6 @@ void FindConsoles() {
   }
 }
 
-bool IsConsole(int fd) { return ConsoleOf(fd) != nullptr; }
-
 bool WriteText(std::FILE* stream, std::string_view text) {
   if (Console* console = ConsoleOf(_fileno(stream))) {
     // Whatever the stream still holds goes first.
@@ -202,8 +200,6 @@ int CloseDescriptor(int fd) { return ::close(fd); }
 void UseBinaryStandardStreams() {}
 
 void FindConsoles() {}
-
-bool IsConsole(int) { return false; }
 
 bool WriteText(std::FILE* stream, std::string_view text) {
   return std::fwrite(text.data(), 1, text.size(), stream) == text.size();

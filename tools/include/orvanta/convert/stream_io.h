@@ -40,8 +40,6 @@ void UseBinaryStandardStreams();
 // in UTF-16 through the console's wide functions. A file or pipe carries the UTF-8 bytes as
 // everywhere, and nothing more is asked about it.
 void FindConsoles();
-// Whether the standard stream fd (0, 1 or 2) is a console, as FindConsoles found.
-bool IsConsole(int fd);
 
 // Writes all of text to standard output or error (stdout or stderr): to a console as
 // WriteSome does, to anything else through the C library's stream, whose buffer it may stay in
