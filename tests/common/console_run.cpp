@@ -3,7 +3,7 @@
 // console is Western European (code page 850, where the UTF-8 of "º" shows as "┬║"); text can
 // be typed into it before the program starts, as key presses that the program reads.
 // Usage: console_run.exe [--type TEXT] [--window] PROGRAM [ARGUMENT...]
-//   --type TEXT  the keys typed, in UTF-8: a line feed is Enter, U+001A Ctrl+Z
+//   --type TEXT  the keys typed: a line feed is Enter, U+001A Ctrl+Z
 //   --window     PROGRAM is a window program started as cmd starts one, with no standard
 //                streams of its own
 // Prints each line of the console's screen, without its trailing blanks, in UTF-8, and exits
@@ -24,14 +24,6 @@ constexpr int kSetUpFailed = 125;
 constexpr SHORT kColumns = 400;
 constexpr SHORT kRows = 500;
 constexpr const wchar_t* kInside = L"--inside";
-
-std::wstring Wide(std::string_view text) {
-  std::wstring wide(text.size(), L'\0');
-  const int n = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
-                                    wide.data(), static_cast<int>(wide.size()));
-  wide.resize(static_cast<std::size_t>(n > 0 ? n : 0));
-  return wide;
-}
 
 std::string Utf8(std::wstring_view wide) {
   std::string text(wide.size() * 3, '\0');
@@ -167,7 +159,7 @@ int Inside(int argc, wchar_t** argv) {
   if (!SetConsoleScreenBufferSize(screen, COORD{kColumns, kRows})) {
     return Fail("sizing the screen");
   }
-  Type(input, Wide(Utf8(keys)));
+  Type(input, keys);
 
   // A window program started from cmd has no standard streams; Wine would give it this
   // program's own unless told that there are none.
