@@ -152,19 +152,7 @@ rm -rf "$prefix"
 mkdir -p "$prefix"
 # The compilers, in the prefix itself: Qt's own qt.toolchain.cmake names this file.
 toolchain=$prefix/x86_64-w64-mingw32-toolchain.cmake
-cat >"$toolchain" <<'EOF'
-# The cross compiler this Qt was built with (packaging/build-qt-mingw.sh of Orvanta).
-set(CMAKE_SYSTEM_NAME Windows)
-set(CMAKE_SYSTEM_PROCESSOR x86_64)
-set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
-set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)
-set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
-set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32)
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
-EOF
+cp "$project/cmake/toolchains/x86_64-w64-mingw32-compilers.cmake" "$toolchain"
 build=$work/build
 say "configuring"
 configure_start=$SECONDS
