@@ -4,7 +4,9 @@
 # (build-qt-mingw.sh, which finds its cached folder complete after the first time), configures and
 # builds the mingw64-gui preset, runs its tests under Wine (the window's, on the offscreen plug-in
 # and on Xvfb through the windows plug-in, and the installer's), then makes the window program's
-# zip and installer twice and checks that both times give the same bytes.
+# zip and installer twice and checks that both times give the same bytes. The same commit gives
+# the same bytes in any clean clone: the build's only time, that of the resources, is the
+# changelog's, and the build's paths do not reach the stripped programs.
 # Takes a few minutes once Qt is built (half an hour on 2 cores the first time); not part of CI.
 # Usage: packaging/build-windows.sh [OUT_DIR]   (default OUT_DIR: build/windows of the checkout)
 #   Leaves in OUT_DIR orvanta-<version>-windows-x86_64.zip, orvanta-<version>-windows-x86_64-
@@ -21,6 +23,11 @@ out=$(cd "$out" && pwd -P)
 jobs=${ORVANTA_JOBS:-$(nproc)}
 export ORVANTA_JOBS=$jobs
 cd "$project"
+# The time of the resources compiled into orvanta.exe (rcc takes it from SOURCE_DATE_EPOCH), as
+# of the zip's members and the installer's files: the caller's, or the changelog's date, as for
+# the Debian package (check-package.sh).
+SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(packaging/source-date-epoch.sh)}
+export SOURCE_DATE_EPOCH
 
 start=$SECONDS
 current=
