@@ -86,9 +86,11 @@ for dll in "${dlls[@]}"; do
 done
 
 if ((window)); then
+  qt=$(sed -n 's/^ORVANTA_QT_MINGW:PATH=//p' "$build/CMakeCache.txt")
+  [[ -d $qt/bin ]] || fail "no Qt for MinGW in '$qt' (ORVANTA_QT_MINGW of $build/CMakeCache.txt)"
   # No more and no less than the programs load: every DLL shipped is imported by one of them or
-  # is the plug-in, and every DLL they import that the build has beside orvanta.exe is shipped
-  # (the others are Windows' own).
+  # is the plug-in, and every DLL they import that the build has beside orvanta.exe or Qt has
+  # among its own is shipped (the others are Windows' own).
   imports=$(for binary in "$folder"/*.exe "$folder"/*.dll "$folder"/platforms/*.dll; do
               x86_64-w64-mingw32-objdump -p "$binary" | sed -n 's/^\s*DLL Name: //p'
             done | sort -fu)
@@ -97,7 +99,7 @@ if ((window)); then
       fail "$dll is shipped, but nothing imports it"
   done
   while read -r imported; do
-    if [[ -n $(find "$build/app" -maxdepth 1 -iname "$imported") ]] &&
+    if [[ -n $(find "$build/app" "$qt/bin" -maxdepth 1 -iname "$imported") ]] &&
        ! printf '%s\n' "${dlls[@]}" | grep -qixF "$imported"; then
       fail "orvanta.exe needs $imported, which is not shipped"
     fi
@@ -106,7 +108,6 @@ if ((window)); then
   # The libraries' Debian sources: Qt's of its folder's stamp (build-qt-mingw.sh), the runtime
   # DLLs' of the packages that installed them. The licence files are those packages' copyright
   # files, which the source of the same version gives.
-  qt=$(sed -n 's/^ORVANTA_QT_MINGW:PATH=//p' "$build/CMakeCache.txt")
   read -r qt_source qt_source_version < "$qt/orvanta-qt-complete.txt" ||
     fail "no Qt for MinGW in '$qt' (ORVANTA_QT_MINGW of $build/CMakeCache.txt)"
   installed=$(dpkg-query -W -f='${source:Package} ${source:Version}' libqt6core6)
