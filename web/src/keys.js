@@ -115,3 +115,18 @@ export function wireKeyPressFilter(field, keyPress) {
   // Typed keys are filtered and pasting is the one way around it: nothing is dropped in.
   field.addEventListener("drop", (event) => event.preventDefault());
 }
+
+// Tab goes round the window's controls, from the last in tab order back to the first, and
+// Shift+Tab the other way, as in the window; the browser's own controls stay a key away (F6).
+export function wireTabCycle(first, last, isModalOpen) {
+  first.ownerDocument.addEventListener("keydown", (event) => {
+    if (event.key !== "Tab" || event.altKey || event.ctrlKey || event.metaKey || isModalOpen()) {
+      return;
+    }
+    const to = event.shiftKey ? (event.target === first ? last : null)
+                              : (event.target === last ? first : null);
+    if (!to) return;
+    event.preventDefault();
+    to.focus();
+  });
+}

@@ -3,7 +3,7 @@
 
 import { loadEngine } from "./engine.js";
 import { isModalOpen, showAbout, showError, showHelp, showInformation } from "./boxes.js";
-import { isAcceptedCharacter, wireAccessKeys, wireKeyPressFilter } from "./keys.js";
+import { isAcceptedCharacter, wireAccessKeys, wireKeyPressFilter, wireTabCycle } from "./keys.js";
 import { restoreSelections, saveSelections, StoreError } from "./store.js";
 
 const windowElement = document.getElementById("frmOrvantaMain");
@@ -102,6 +102,7 @@ function wireWindow(engine) {
     }
   });
   wireAccessKeys(windowElement, isModalOpen);
+  wireTabCycle(byId("cbxWeightsFrom"), byId("btnClose"), isModalOpen);
 }
 
 async function start() {
