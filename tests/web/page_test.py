@@ -512,14 +512,19 @@ def check_store(page):
 
 
 def check_offline(page, server):
-    """Every request went to the page's origin; with the server stopped, the page loads again
-    from its service worker and converts."""
+    """The page installs as an app; every request went to the page's origin; with the server
+    stopped, the page loads again from its service worker and converts."""
     page.driver.execute_async_script("""
         const done = arguments[arguments.length - 1];
         navigator.serviceWorker.ready.then(() => {
           if (navigator.serviceWorker.controller) done();
           else navigator.serviceWorker.addEventListener('controllerchange', () => done());
         });""")
+    # The browser would offer to install it: a manifest without faults, a worker, an icon.
+    manifest = page.driver.execute_cdp_cmd("Page.getAppManifest", {})
+    check(manifest.get("errors") == [], "the manifest has no faults", manifest.get("errors"))
+    errors = page.driver.execute_cdp_cmd("Page.getInstallabilityErrors", {})
+    check(errors.get("installabilityErrors") == [], "the page is installable", errors)
     origins = page.js("""
         return [...new Set(performance.getEntriesByType('resource')
                            .map(e => new URL(e.name).origin))];""")
