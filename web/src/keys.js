@@ -39,10 +39,10 @@ export function isAcceptedCharacter(character) {
   return character === "\b" || character === "." || (character >= "0" && character <= "9");
 }
 
-// The letter an Alt chord names: the key's own letter where it types one, else the key's
-// position on a US keyboard (layouts whose Alt+letter types something else).
+// The letter an Alt chord names: the key's own letter where it types a Latin one, else the key's
+// place on a US keyboard (layouts of other scripts, and those whose Alt chords type symbols).
 function chordLetter(event) {
-  if ([...event.key].length === 1 && /\p{L}/u.test(event.key)) return event.key.toUpperCase();
+  if (/^[a-z]$/i.test(event.key)) return event.key.toUpperCase();
   const position = /^Key([A-Z])$/.exec(event.code);
   return position ? position[1] : null;
 }
