@@ -565,13 +565,11 @@ def point_locale(page, server):
     check_tab_order(page)
     check_filter(page)
     check_boxes(page)
-    rows = read_typed_answers()
-    check_answers(page, [row for row in rows if row[0] == 1],
+    check_answers(page, read_typed_answers(),
                   lambda pane, source, target, value, answer: answer)
     check_help(page)
     check_about(page)
     check_store(page)
-    # The lines of the lists as restored: the window's second start.
     page.load()
     check_offline(page, server)
 
