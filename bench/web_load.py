@@ -76,8 +76,13 @@ export async function loadEngine() {
 
 def make_floor(page, convert, folder):
     # The module's files stay, unused, so that the floor's service worker caches what the
-    # page's does.
+    # page's does; the page does not ask for them.
     shutil.copytree(page, folder)
+    index = os.path.join(folder, "index.html")
+    with open(index, encoding="utf-8") as html:
+        lines = [line for line in html if "orvanta-engine." not in line]
+    with open(index, "w", encoding="utf-8") as html:
+        html.writelines(lines)
     with open(os.path.join(folder, "src", "engine.js"), "w", encoding="utf-8") as engine:
         engine.write(FLOOR_ENGINE % json.dumps(unit_lists(convert)))
 

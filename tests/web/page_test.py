@@ -94,6 +94,7 @@ def browser(lang):
                      "--disable-background-networking", "--disable-component-update",
                      "--disable-sync", "--disable-default-apps", f"--accept-lang={lang}"]:
         options.add_argument(argument)
+    options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
     driver = webdriver.Chrome(service=Service(CHROMEDRIVER), options=options)
     # Headless Chromium keeps Intl's default locale on en-US whatever --lang says (it sets the
     # languages only); DevTools sets the locale the pages format numbers in, as a desktop
@@ -547,6 +548,13 @@ def run(lang, checks):
         page.load()
         for step in checks:
             step(page, server)
+        # The page says nothing on the console: no error, no preload left unused. (Requests to
+        # the stopped server are the offline check's, the refused close the Close check's.)
+        expected = ("ERR_CONNECTION_REFUSED", "Scripts may close only the windows")
+        said = [entry["message"] for entry in driver.get_log("browser")
+                if entry["level"] in ("SEVERE", "WARNING")
+                and not any(text in entry["message"] for text in expected)]
+        check(said == [], f"{lang}: nothing on the browser's console", *said)
     finally:
         driver.quit()
         if server.thread.is_alive():
