@@ -31,9 +31,6 @@ root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
 
 class Quiet(http.server.SimpleHTTPRequestHandler):
-    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
-                      ".wasm": "application/wasm", ".js": "text/javascript"}
-
     def log_message(self, *args):
         pass
 

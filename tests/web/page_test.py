@@ -59,17 +59,14 @@ def check(condition, what, *details):
         print("FAIL", what, *details, sep="\n  ")
 
 
-# The server, in a thread of its own; it notes each path asked for.
+# The server, in a thread of its own; it notes each path asked for. It is Python's own static
+# server, as the README's `python3 -m http.server` runs it, with the types it gives.
 class Server:
     def __init__(self, root):
         self.paths = []
         paths = self.paths
 
         class Handler(http.server.SimpleHTTPRequestHandler):
-            extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
-                              ".wasm": "application/wasm", ".js": "text/javascript",
-                              ".webmanifest": "application/manifest+json"}
-
             def log_message(self, *args):
                 paths.append(urllib.parse.urlsplit(self.path).path)
 
