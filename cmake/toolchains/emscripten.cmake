@@ -24,7 +24,10 @@ set(CMAKE_CXX_LINKER_LAUNCHER ${orvanta_em_environment})
 
 include(/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake)
 
-set(CMAKE_CXX_FLAGS_INIT -fwasm-exceptions)
+# The members of std::string are compiled into each program with its own optimisation, not
+# called in Debian's libc++, where they are built for size and each small one is a call of its
+# own: an answer line took 1.4 times as long that way.
+set(CMAKE_CXX_FLAGS_INIT "-fwasm-exceptions -D_LIBCPP_DISABLE_EXTERN_TEMPLATE")
 # A program's exit status is its main's (the tests' failures), and its memory grows as it needs.
 # It reads its module from disk at start: asynchronously, this emscripten fetches it by its path,
 # which Node's fetch cannot do.
