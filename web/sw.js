@@ -22,7 +22,6 @@ self.addEventListener("activate", (event) => {
 self.addEventListener("fetch", (event) => {
   const request = event.request;
   if (request.method !== "GET" || new URL(request.url).origin !== self.location.origin) return;
-  event.respondWith(caches.open(CACHE)
-    .then((cache) => cache.match(request, { ignoreSearch: true }))
+  event.respondWith(caches.match(request, { cacheName: CACHE, ignoreSearch: true })
     .then((cached) => cached || fetch(request)));
 });
