@@ -452,10 +452,13 @@ def check_about(page):
         const before = frmAboutSurface.dataset.ticks;
         setTimeout(() => done([before, frmAboutSurface.dataset.ticks]), 150);""")
     check(ticks[0] == ticks[1], "About: the timer stops when the window closes", ticks)
-    page.alt("a")
-    page.wait_dialog()
-    fresh = int(page.js("return frmAboutSurface.dataset.ticks"))
-    check(fresh < int(ticks[0]), "About: a second opening starts again", fresh, ticks)
+    # A second opening starts again from a black surface (read in the click's own task, before
+    # any tick of the new timer).
+    fresh = page.js("""
+        btnAbout.click();
+        const d = frmAboutSurface.getContext('2d').getImageData(0, 0, 319, 206).data;
+        return [frmAboutSurface.dataset.ticks, d.some((v, i) => i % 4 !== 3 && v !== 0)];""")
+    check(fresh == ["0", False], "About: a second opening starts again", fresh)
     page.keys(Keys.ENTER)
     page.wait.until(lambda d: page.open_dialog() is None)
 
@@ -546,8 +549,10 @@ def run(lang, checks):
         for step in checks:
             step(page, server)
         # The page says nothing on the console: no error, no preload left unused. (Requests to
-        # the stopped server are the offline check's, the refused close the Close check's.)
-        expected = ("ERR_CONNECTION_REFUSED", "Scripts may close only the windows")
+        # the stopped server are the offline check's, the refused close the Close check's, the
+        # canvas read-backs About's.)
+        expected = ("ERR_CONNECTION_REFUSED", "Scripts may close only the windows",
+                    "willReadFrequently")
         said = [entry["message"] for entry in driver.get_log("browser")
                 if entry["level"] in ("SEVERE", "WARNING")
                 and not any(text in entry["message"] for text in expected)]
