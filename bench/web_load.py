@@ -1,9 +1,12 @@
 #!/usr/bin/python3
 """Page load in headless Chromium: from navigation start to the page's `usable` mark (engine
-loaded, lists filled, selections restored, focus set), for the page and for its floor.
+loaded, lists filled, selections restored, focus set), and to its `shown` mark (the first frame
+drawn after it), for the page and for its floor. The floor's engine answers at once, so its
+`usable` comes before the page is first drawn; the page waits for its module, and the browser
+draws the page meanwhile. `shown` includes that frame in both.
 
-The floor is the same assembled folder with the engine replaced by a plain module that hands out
-the unit lists (taken from orvanta-convert --list) and converts nothing: the same HTML, CSS,
+The floor is the same assembled folder with the page's engine loader (src/page_engine.js)
+replaced by a plain module that hands out the unit lists (taken from orvanta-convert --list) and converts nothing: the same HTML, CSS,
 scripts, controls and service worker, and no WebAssembly. Each is served from a localhost server
 of its own; after a few warm-up loads (the service worker then serves both), the two are loaded
 in turns, and the medians of the times and their ratio are printed, with the load average.
@@ -56,7 +59,7 @@ def unit_lists(convert):
 
 FLOOR_ENGINE = """// The floor's engine: the unit lists, and nothing converted.
 const categories = %s;
-export async function loadEngine() {
+export async function loadPageEngine() {
   return {
     categories,
     convert: () => null,
@@ -72,25 +75,29 @@ export async function loadEngine() {
 
 
 def make_floor(page, convert, folder):
-    # The module's files stay, unused, so that the floor's service worker caches what the
+    # The engine's files stay, unused, so that the floor's service worker caches what the
     # page's does; the page does not ask for them.
     shutil.copytree(page, folder)
     index = os.path.join(folder, "index.html")
     with open(index, encoding="utf-8") as html:
-        lines = [line for line in html if "orvanta-engine." not in line]
+        lines = [line for line in html
+                 if "orvanta-engine." not in line and '"src/engine.js"' not in line]
     with open(index, "w", encoding="utf-8") as html:
         html.writelines(lines)
-    with open(os.path.join(folder, "src", "engine.js"), "w", encoding="utf-8") as engine:
+    with open(os.path.join(folder, "src", "page_engine.js"), "w", encoding="utf-8") as engine:
         engine.write(FLOOR_ENGINE % json.dumps(unit_lists(convert)))
 
 
 def load_time(driver, url):
+    """The times of the usable and the shown mark."""
     driver.get(url)
     return driver.execute_async_script("""
         const done = arguments[arguments.length - 1];
         const look = () => {
-          const mark = performance.getEntriesByName('usable')[0];
-          if (mark) done(mark.startTime); else requestAnimationFrame(look);
+          const usable = performance.getEntriesByName('usable')[0];
+          const shown = performance.getEntriesByName('shown')[0];
+          if (usable && shown) done([usable.startTime, shown.startTime]);
+          else setTimeout(look, 5);
         };
         look();""")
 
@@ -134,13 +141,16 @@ def main():
             driver.quit()
             page_server.shutdown()
             floor_server.shutdown()
-    page_median = statistics.median(page_times)
-    floor_median = statistics.median(floor_times)
-    print(f"page  (WebAssembly engine): median {page_median:.1f} ms "
-          f"(min {min(page_times):.1f}, max {max(page_times):.1f}) over {len(page_times)} loads")
-    print(f"floor (no WebAssembly):     median {floor_median:.1f} ms "
-          f"(min {min(floor_times):.1f}, max {max(floor_times):.1f}) over {len(floor_times)} loads")
-    print(f"ratio of the medians: {page_median / floor_median:.2f} (goal: at most 1.2)")
+    for index, mark in enumerate(["usable", "shown"]):
+        page_mark = [times[index] for times in page_times]
+        floor_mark = [times[index] for times in floor_times]
+        page_median = statistics.median(page_mark)
+        floor_median = statistics.median(floor_mark)
+        print(f"to {mark}: page (WebAssembly engine) median {page_median:.1f} ms "
+              f"(min {min(page_mark):.1f}, max {max(page_mark):.1f}), "
+              f"floor (no WebAssembly) {floor_median:.1f} ms "
+              f"(min {min(floor_mark):.1f}, max {max(floor_mark):.1f}), over {len(page_mark)} "
+              f"loads each: {page_median / floor_median:.2f} x (goal: at most 1.2)")
     print("load average before: {:.2f} {:.2f} {:.2f}; after: {:.2f} {:.2f} {:.2f}".format(
         *load_before, *load_after))
 

@@ -1,7 +1,7 @@
 // The main window: loads the engine, fills the unit lists, restores the stored selections and
 // wires the controls to their handlers. Every answer, message and rule comes from the engine.
 
-import { loadEngine } from "./engine.js";
+import { loadPageEngine } from "./page_engine.js";
 import { isModalOpen, showAbout, showError, showHelp, showInformation } from "./boxes.js";
 import { isAcceptedCharacter, wireAccessKeys, wireKeyPressFilter, wireTabCycle } from "./keys.js";
 import { restoreSelections, saveSelections, StoreError } from "./store.js";
@@ -108,7 +108,7 @@ function wireWindow(engine) {
 async function start() {
   let engine;
   try {
-    engine = await loadEngine();
+    engine = await loadPageEngine();
   } catch (error) {
     showError(document, `The conversion engine did not load: ${error.message}`);
     return;
@@ -117,6 +117,8 @@ async function start() {
   runGuarded(() => restoreSelections(engine, document));
   byId("cbxWeightsFrom").focus();
   performance.mark("usable");
+  // And the first frame that shows it so: a frame is drawn after its animation callbacks.
+  requestAnimationFrame(() => setTimeout(() => performance.mark("shown")));
   if ("serviceWorker" in navigator && location.protocol !== "file:") {
     navigator.serviceWorker.register("sw.js").catch(() => {});  // offline use needs it only
   }
