@@ -26,6 +26,7 @@ import statistics
 import subprocess
 import tempfile
 import threading
+import time
 
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
@@ -38,11 +39,11 @@ class Quiet(http.server.SimpleHTTPRequestHandler):
         pass
 
 
-def serve(folder):
+def serve(folder, host):
     httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0),
                                             functools.partial(Quiet, directory=folder))
     threading.Thread(target=httpd.serve_forever, daemon=True).start()
-    return httpd, f"http://127.0.0.1:{httpd.server_port}/"
+    return httpd, f"http://{host}:{httpd.server_port}/"
 
 
 def unit_lists(convert):
@@ -89,7 +90,9 @@ def make_floor(page, convert, folder):
 
 
 def load_time(driver, url):
-    """The times of the usable and the shown mark."""
+    """The times of the usable and the shown mark. Each load starts on a browser at rest: what
+    the last one left behind has a moment to finish."""
+    time.sleep(0.1)
     driver.get(url)
     return driver.execute_async_script("""
         const done = arguments[arguments.length - 1];
@@ -112,8 +115,10 @@ def main():
     with tempfile.TemporaryDirectory() as work:
         floor = os.path.join(work, "floor")
         make_floor(args.page, args.convert, floor)
-        page_server, page_url = serve(args.page)
-        floor_server, floor_url = serve(floor)
+        # Two sites, so two renderer processes: what one leaves running (the module's
+        # optimising compilation) is not in the other's page.
+        page_server, page_url = serve(args.page, "127.0.0.1")
+        floor_server, floor_url = serve(floor, "localhost")
         options = webdriver.ChromeOptions()
         # Chromium runs as root here, where its sandbox cannot start: --no-sandbox.
         for argument in ["--headless=new", "--no-sandbox", "--disable-gpu", "--no-first-run",
