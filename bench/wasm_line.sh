@@ -56,8 +56,8 @@ commands=("$portable/bench/orvanta_batch_lines $work/requests.tsv"
           "node $root/bench/wasm_line.mjs $wasm/web $work/requests.tsv calls")
 if ((browser)); then
   command -v chromium > /dev/null || { echo "no chromium for -b" >&2; exit 1; }
-  # The page, the engine and the requests from a local server; the page writes its figure into
-  # its title, which Chromium prints with the DOM once the page's scripts have run.
+  # The page, the engine and the requests from a local server, whose log the page's figure
+  # comes back through.
   mkdir "$work/site"
   cp "$wasm/web/engine.js" "$wasm/web/orvanta-engine.js" "$wasm/web/orvanta-engine.wasm" \
     "$root/bench/wasm_line.html" "$work/site/"
@@ -72,7 +72,7 @@ if ((browser)); then
   [[ -n $port ]] || { echo "the local server did not start" >&2; exit 1; }
   for mode in loop calls; do
     labels+=("browser $mode")
-    commands+=("$root/bench/wasm_line_chromium.sh http://127.0.0.1:$port/wasm_line.html?$mode")
+    commands+=("$root/bench/wasm_line_chromium.sh http://127.0.0.1:$port/wasm_line.html?mode=$mode&id=ID $work/server.log")
   done
 fi
 
@@ -80,7 +80,7 @@ echo "requests: $count; rounds: $rounds; core $core; load before: $(cut -d' ' -f
 : > "$work/samples.tsv"
 for ((round = 1; round <= rounds; round++)); do
   for ((i = 0; i < ${#labels[@]}; i++)); do
-    ns=$(taskset -c "$core" ${commands[i]})
+    ns=$(taskset -c "$core" ${commands[i]//ID/$round-$i})
     printf '%s\t%d\t%s\n' "${labels[i]}" "$round" "$ns" >> "$work/samples.tsv"
   done
 done
