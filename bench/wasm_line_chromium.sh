@@ -8,16 +8,22 @@ log=$2
 id=$(sed -n 's/.*[?&]id=\([^&]*\).*/\1/p' <<< "$url")
 profile=$(mktemp -d)
 browser=
+# Chromium runs in a process group of its own, which is ended whole: its helper processes
+# would write into the profile while it is removed.
 cleanup() {
   if [[ -n $browser ]]; then
-    kill "$browser" 2>/dev/null || true
+    kill -- "-$browser" 2>/dev/null || true
     wait "$browser" 2>/dev/null || true
+    for _ in $(seq 50); do
+      kill -0 -- "-$browser" 2>/dev/null || break
+      sleep 0.1
+    done
   fi
   rm -rf "$profile"
 }
 trap cleanup EXIT
-chromium --headless --no-sandbox --disable-gpu --no-first-run --user-data-dir="$profile" \
-  "$url" > "$profile/chromium.log" 2>&1 &
+setsid chromium --headless --no-sandbox --disable-gpu --no-first-run \
+  --user-data-dir="$profile" "$url" > "$profile/chromium.log" 2>&1 &
 browser=$!
 for _ in $(seq 3000); do
   line=$(grep -o "GET /wasm_line_done?id=$id&[^ ]*" "$log" || true)
