@@ -1,5 +1,6 @@
 // The WebAssembly side of bench/wasm_line.sh, under Node: the request file's lines answered by
-// the web engine, and the nanoseconds a line took, the median of the passes.
+// the web engine, and the nanoseconds a line took, the median of the passes after one untimed
+// pass (in which the engine's code is compiled again optimised, as it is called).
 // Usage: node bench/wasm_line.mjs WEB_BUILD REQUESTS loop|calls [PASSES]
 //   loop    every line answered inside the module (batchLines, one call for the whole file)
 //   calls   one batchLine call from JavaScript a line, as the page calls the engine
@@ -19,15 +20,20 @@ const text = readFileSync(requestsFile, 'utf8');
 const lines = text.split('\n');
 if (lines.at(-1) === '') lines.pop();
 
-const perLine = [];
-for (let pass = 0; pass < Math.max(Number(passesText), 1); pass++) {
-  const start = process.hrtime.bigint();
+function pass() {
   if (mode === 'loop') {
     const answered = engine.batchLines(text, separators);
     if (answered !== lines.length) throw new Error(`${answered} of ${lines.length} lines`);
   } else {
     for (const line of lines) engine.batchLine(line, separators);
   }
+}
+
+pass();
+const perLine = [];
+for (let i = 0; i < Math.max(Number(passesText), 1); i++) {
+  const start = process.hrtime.bigint();
+  pass();
   perLine.push(Number(process.hrtime.bigint() - start) / lines.length);
 }
 perLine.sort((a, b) => a - b);

@@ -249,4 +249,8 @@ test('long texts and many calls keep the answers apart', () => {
   const line = 'Weights\tGrams\tKilograms\t2';
   for (let i = 0; i < 1000; i++) engine.batchLine(line, point);
   assert.equal(engine.batchLine(line, point), '2.00000000000 Grams = 0.00200000000 Kilograms');
+  // A text larger than the module's first memory makes it grow under the views already made.
+  assert.equal(engine.batchLines(`${line}\n`.repeat(400000), point), 400000);
+  assert.equal(engine.batchLine(line, comma), '2,00000000000 Grams = 0,00200000000 Kilograms');
+  assert.deepEqual(engine.separators(',', '\u202F'), { decimal: ',', group: '\u202F' });
 });

@@ -3,7 +3,9 @@
 // restore and save rules over the browser's storage. Texts are UTF-8 in the module's memory: a
 // call's texts are written one after another into the input buffer (orvanta_web_input), each
 // passed by its length, and the text a call gives stays in the output buffer until the next
-// call (orvanta_web_output, orvanta_web_output_size). web/src/engine.js wraps them.
+// call (orvanta_web_output, orvanta_web_output_size). The separators the requests are answered
+// with are set apart, as they change seldom (orvanta_web_set_separators). web/src/engine.js
+// wraps them.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -28,6 +30,7 @@ using namespace orvanta;
 
 std::string input;
 std::string output;
+engine::Separators separators;
 
 // The input buffer's texts in the order they were written.
 class InputTexts {
@@ -41,14 +44,6 @@ public:
 private:
   std::size_t at_ = 0;
 };
-
-engine::Separators NextSeparators(InputTexts& texts, std::size_t decimalSize,
-                                  std::size_t groupSize) {
-  engine::Separators separators;
-  separators.Decimal = texts.Next(decimalSize);
-  separators.Group = texts.Next(groupSize);
-  return separators;
-}
 
 // What the window shows for a button's request: the kinds engine.js names.
 enum class Shown : int {
@@ -175,18 +170,23 @@ void orvanta_web_selection_names() {
   }
 }
 
-// A category pane's button. The input holds the value text and the two separators; the result
-// is a Shown, with the box's text in the output.
-int orvanta_web_convert(int category, int source, int target, std::size_t valueSize,
-                        std::size_t decimalSize, std::size_t groupSize) {
+// The separators of the requests that follow: the input holds the decimal and the group
+// separator, as they are (orvanta_web_separators gives the window's for a locale's settings).
+void orvanta_web_set_separators(std::size_t decimalSize, std::size_t groupSize) {
+  InputTexts texts;
+  separators.Decimal = texts.Next(decimalSize);
+  separators.Group = texts.Next(groupSize);
+}
+
+// A category pane's button for the value text in the input; the result is a Shown, with the
+// box's text in the output.
+int orvanta_web_convert(int category, int source, int target, std::size_t valueSize) {
   const auto categories = engine::Categories();
   if (category < 0 || static_cast<std::size_t>(category) >= categories.size()) {
     output.clear();
     return static_cast<int>(Shown::BadRequest);
   }
-  InputTexts texts;
-  const std::string_view value = texts.Next(valueSize);
-  const engine::Separators separators = NextSeparators(texts, decimalSize, groupSize);
+  const std::string_view value = InputTexts().Next(valueSize);
   return Guarded([&] {
     return engine::AppendConversionReport(output, *categories[static_cast<std::size_t>(category)],
                                           source, target, value, separators);
@@ -194,11 +194,8 @@ int orvanta_web_convert(int category, int source, int target, std::size_t valueS
 }
 
 // The temperature strip's button: Fahrenheit to Celsius when toCelsius is not 0.
-int orvanta_web_temperature(int toCelsius, std::size_t valueSize, std::size_t decimalSize,
-                            std::size_t groupSize) {
-  InputTexts texts;
-  const std::string_view value = texts.Next(valueSize);
-  const engine::Separators separators = NextSeparators(texts, decimalSize, groupSize);
+int orvanta_web_temperature(int toCelsius, std::size_t valueSize) {
+  const std::string_view value = InputTexts().Next(valueSize);
   const auto direction = toCelsius != 0 ? engine::TemperatureDirection::FahrenheitToCelsius
                                         : engine::TemperatureDirection::CelsiusToFahrenheit;
   return Guarded([&] {
@@ -207,27 +204,22 @@ int orvanta_web_temperature(int toCelsius, std::size_t valueSize, std::size_t de
   });
 }
 
-// One request line, without its line end, answered as orvanta-convert --batch answers it; the
-// output is the answer line without its LF.
-void orvanta_web_batch_line(std::size_t requestSize, std::size_t decimalSize,
-                            std::size_t groupSize) {
-  InputTexts texts;
-  const std::string_view request = texts.Next(requestSize);
-  const engine::Separators separators = NextSeparators(texts, decimalSize, groupSize);
+// The request line in the input, without its line end, answered as orvanta-convert --batch
+// answers it; the output is the answer line without its LF, and the result its length.
+std::size_t orvanta_web_batch_line(std::size_t requestSize) {
+  const std::string_view request = InputTexts().Next(requestSize);
   output.clear();
   convert::AnswerBatchLine(request, separators, output);
   if (!output.empty() && output.back() == '\n') output.pop_back();
+  return output.size();
 }
 
 // The request lines of the input, each ended by an LF, answered one after another as
 // orvanta_web_batch_line answers them, the answers kept in the output with their LFs until it
 // holds flushAt bytes and then dropped: the loop of the speed benchmark, without a call from
 // JavaScript per line. Returns the number of lines.
-std::size_t orvanta_web_batch_lines(std::size_t requestsSize, std::size_t decimalSize,
-                                    std::size_t groupSize, std::size_t flushAt) {
-  InputTexts texts;
-  std::string_view requests = texts.Next(requestsSize);
-  const engine::Separators separators = NextSeparators(texts, decimalSize, groupSize);
+std::size_t orvanta_web_batch_lines(std::size_t requestsSize, std::size_t flushAt) {
+  std::string_view requests = InputTexts().Next(requestsSize);
   output.clear();
   std::size_t lines = 0;
   while (!requests.empty()) {
@@ -248,9 +240,9 @@ std::size_t orvanta_web_separators(std::size_t decimalSize, std::size_t groupSiz
   InputTexts texts;
   const std::string_view decimal = texts.Next(decimalSize);
   const std::string_view group = texts.Next(groupSize);
-  const engine::Separators separators = engine::SeparatorsFromSettings(decimal, group);
-  output = separators.Decimal + separators.Group;
-  return separators.Decimal.size();
+  const engine::Separators chosen = engine::SeparatorsFromSettings(decimal, group);
+  output = chosen.Decimal + chosen.Group;
+  return chosen.Decimal.size();
 }
 
 // The index a list of listSize entries selects for a stored text (the input; none when

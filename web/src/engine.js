@@ -46,6 +46,7 @@ function makeEngine(module) {
     outputSize: module._orvanta_web_output_size,
     categories: module._orvanta_web_categories,
     selectionNames: module._orvanta_web_selection_names,
+    setSeparators: module._orvanta_web_set_separators,
     convert: module._orvanta_web_convert,
     temperature: module._orvanta_web_temperature,
     batchLine: module._orvanta_web_batch_line,
@@ -55,37 +56,77 @@ function makeEngine(module) {
     storedText: module._orvanta_web_stored_text,
   };
 
-  // The memory grows as the module needs; a view of it is made afresh when it has.
-  let heap = new Uint8Array(module.HEAPU8.buffer);
+  // The module's memory grows as it needs, which detaches the buffer the views were made on
+  // (they then have no bytes): they are made afresh from the module's new one. The input
+  // buffer's view is kept between calls.
+  let heap = module.HEAPU8;
+  let inputView = null;
+  let inputAt = 0;
+  let room = 0;
   function bytes() {
-    if (heap.buffer !== module.HEAPU8.buffer) heap = new Uint8Array(module.HEAPU8.buffer);
+    if (heap.length === 0) {
+      heap = module.HEAPU8;
+      inputView = null;
+    }
     return heap;
   }
 
-  // Writes the texts one after another into the input buffer; returns their UTF-8 lengths.
-  // A text encodes in at most three bytes per UTF-16 unit.
-  let room = 0;
-  let inputAt = 0;
-  function putTexts(...texts) {
-    let most = 0;
-    for (const text of texts) most += text.length * 3;
+  // The input buffer with room for at least `most` bytes; what it held is kept when it grows.
+  function inputBytes(most) {
     if (most > room) {
       room = Math.max(most, 2 * room, 256);
       inputAt = c.input(room);
+      inputView = null;
     }
-    const sizes = [];
-    let at = inputAt;
-    for (const text of texts) {
-      const { written } = encoder.encodeInto(text, bytes().subarray(at, inputAt + room));
-      sizes.push(written);
-      at += written;
-    }
-    return sizes;
+    bytes();
+    if (inputView === null) inputView = heap.subarray(inputAt, inputAt + room);
+    return inputView;
   }
 
-  function outputText() {
-    const at = c.output();
-    return decoder.decode(bytes().subarray(at, at + c.outputSize()));
+  // Writes the text into the input buffer after the offset's bytes; returns its UTF-8 length.
+  // A text takes at most three bytes for each of its UTF-16 units. A short ASCII text (a
+  // request, a value) is written a character a byte, which in a browser takes a fifth of the
+  // time TextEncoder does.
+  function putText(text, offset = 0) {
+    const view = inputBytes(offset + text.length * 3);
+    if (text.length <= 256) {
+      let i = 0;
+      for (; i < text.length; i++) {
+        const code = text.charCodeAt(i);
+        if (code > 0x7f) break;
+        view[offset + i] = code;
+      }
+      if (i === text.length) return i;
+    }
+    return encoder.encodeInto(text, offset === 0 ? view : view.subarray(offset)).written;
+  }
+
+  // Two texts one after the other; their lengths.
+  function putTexts(first, second) {
+    const firstSize = putText(first);
+    return [firstSize, putText(second, firstSize)];
+  }
+
+  // A text of the module's memory. (TextDecoder reads a short answer line faster than
+  // String.fromCharCode does, even an ASCII one.)
+  function textAt(at, size) {
+    return decoder.decode(bytes().subarray(at, at + size));
+  }
+
+  function outputText(size = c.outputSize()) {
+    return textAt(c.output(), size);
+  }
+
+  // The separators the module answers with, sent again only when they change.
+  let decimalSet = null;
+  let groupSet = null;
+  function useSeparators(separators) {
+    const decimal = String(separators.decimal);
+    const group = String(separators.group);
+    if (decimal === decimalSet && group === groupSet) return;
+    c.setSeparators(...putTexts(decimal, group));
+    decimalSet = decimal;
+    groupSet = group;
   }
 
   function lines(text) {
@@ -95,10 +136,6 @@ function makeEngine(module) {
   function shown(code, what) {
     if (code === badRequest) throw new RangeError(what);
     return { kind: kinds[code], text: outputText() };
-  }
-
-  function separatorTexts(separators) {
-    return [String(separators.decimal), String(separators.group)];
   }
 
   c.categories();
@@ -117,8 +154,9 @@ function makeEngine(module) {
     selectionNames,
 
     convert(categoryIndex, sourceIndex, targetIndex, valueText, separators) {
-      const sizes = putTexts(String(valueText), ...separatorTexts(separators));
-      const code = c.convert(categoryIndex, sourceIndex, targetIndex, ...sizes);
+      useSeparators(separators);
+      const size = putText(String(valueText));
+      const code = c.convert(categoryIndex, sourceIndex, targetIndex, size);
       return shown(code, `no category ${categoryIndex}`);
     },
 
@@ -126,35 +164,35 @@ function makeEngine(module) {
       if (!Object.hasOwn(directions, direction)) {
         throw new RangeError(`the direction is FtoC or CtoF, not ${direction}`);
       }
-      const sizes = putTexts(String(valueText), ...separatorTexts(separators));
-      return shown(c.temperature(directions[direction], ...sizes));
+      useSeparators(separators);
+      return shown(c.temperature(directions[direction], putText(String(valueText))));
     },
 
     batchLine(requestText, separators) {
-      c.batchLine(...putTexts(String(requestText), ...separatorTexts(separators)));
-      return outputText();
+      useSeparators(separators);
+      return outputText(c.batchLine(putText(String(requestText))));
     },
 
     // Every LF-ended request line of the text answered in the module, the answers dropped
     // whenever flushAt bytes of them have gathered; the number of lines. For the speed
     // benchmark, which times the engine without a call from JavaScript per line.
     batchLines(requestsText, separators, flushAt = 1 << 16) {
-      return c.batchLines(...putTexts(String(requestsText), ...separatorTexts(separators)), flushAt);
+      useSeparators(separators);
+      return c.batchLines(putText(String(requestsText)), flushAt);
     },
 
     separators(decimal, group) {
       const decimalSize = c.separators(...putTexts(String(decimal), String(group)));
       const at = c.output();
-      const all = bytes();
       return {
-        decimal: decoder.decode(all.subarray(at, at + decimalSize)),
-        group: decoder.decode(all.subarray(at + decimalSize, at + c.outputSize())),
+        decimal: textAt(at, decimalSize),
+        group: textAt(at + decimalSize, c.outputSize() - decimalSize),
       };
     },
 
     restoreIndex(storedText, listSize) {
       const present = storedText !== null && storedText !== undefined;
-      const [size] = putTexts(present ? String(storedText) : '');
+      const size = putText(present ? String(storedText) : '');
       return c.restoreIndex(present ? 1 : 0, size, listSize);
     },
 
