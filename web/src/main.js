@@ -43,6 +43,7 @@ function bell() {
   windowElement.classList.remove("bell");
   void windowElement.offsetWidth;  // restarts the animation
   windowElement.classList.add("bell");
+  // Counted, so that each bell can be told from the last one.
   windowElement.dataset.bells = String(Number(windowElement.dataset.bells || 0) + 1);
 }
 
