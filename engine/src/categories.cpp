@@ -40,8 +40,9 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
 // first look-up; a unit of a category of another making, by comparing it with each.
 const TMeasureCategory* FindCategory(std::string_view title) {
   static const auto titles = [] {
+    // (A loop, not std::ranges::transform, which the libc++ of emscripten's builds lacks.)
     std::array<std::string_view, 6> all;
-    std::ranges::transform(Categories(), all.begin(), &TMeasureCategory::Title);
+    for (std::size_t i = 0; i < all.size(); ++i) all[i] = Categories()[i]->Title;
     return all;
   }();
   static const NameIndex index(titles);

@@ -32,15 +32,14 @@ int CodePoints(std::string_view text) {
   return count;
 }
 
-namespace {
-
-// A setting that could not be read (nullopt-like empty with `ok` false) or is longer than one
-// character gives the fall-back; an empty grouping setting stays empty.
-std::string Pick(bool ok, const std::string& setting, const char* fallback, bool emptyAllowed) {
-  if (!ok) return fallback;
-  if (setting.empty()) return emptyAllowed ? std::string() : std::string(fallback);
-  return CodePoints(setting) == 1 ? setting : std::string(fallback);
+Separators SeparatorsFromSettings(std::string_view decimal, std::string_view group) {
+  Separators separators;
+  if (CodePoints(decimal) == 1) separators.Decimal = decimal;
+  if (group.empty() || CodePoints(group) == 1) separators.Group = group;
+  return separators;
 }
+
+namespace {
 
 #if defined(_WIN32)
 
@@ -98,7 +97,9 @@ Separators ReadSystemSeparators() {
     freelocale(locale);
   }
 #endif
-  return {Pick(decimalOk, decimal, ".", false), Pick(groupOk, group, ",", true)};
+  if (!decimalOk) decimal = ".";
+  if (!groupOk) group = ",";
+  return SeparatorsFromSettings(decimal, group);
 }
 
 }  // namespace orvanta::engine

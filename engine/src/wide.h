@@ -1,6 +1,7 @@
 // 128-bit products and quotients for the software arithmetic: with the compiler's unsigned
-// __int128 where it has one, otherwise in 32-bit halves. Both forms are always compiled, so
-// the portable one is tested against the other.
+// __int128 where it has one and the processor multiplies and divides that wide, otherwise in
+// 32-bit halves. Both forms are compiled wherever there is an __int128, so the portable one is
+// tested against the other.
 #pragma once
 
 #include <cstdint>
@@ -66,9 +67,15 @@ constexpr Division Divide(std::uint64_t high, std::uint64_t low, std::uint64_t d
 }
 
 }  // namespace native
+#endif
+
+#if defined(__SIZEOF_INT128__) && !defined(__wasm__)
 using native::Divide;
 using native::Multiply;
 #else
+// WebAssembly multiplies and divides 64-bit integers and no wider: there an __int128 product or
+// quotient is a call into the compiler's run-time library, whose general 128-bit division
+// takes several times as long as the two 32-bit quotient digits.
 using portable::Divide;
 using portable::Multiply;
 #endif

@@ -1,13 +1,5 @@
-// What every backend shares, and the choice of backend for the current user.
+// What every backend shares.
 #include "orvanta/store/registry_backend.h"
-
-#include <utility>
-
-#ifdef _WIN32
-#include "orvanta/store/windows_registry.h"
-#else
-#include "orvanta/store/file_registry.h"
-#endif
 
 namespace orvanta::store {
 
@@ -15,17 +7,6 @@ RegistryValue MakeStringValue(std::string_view text) {
   RegistryValue value{RegistryType::String, {text.begin(), text.end()}};
   value.Data.push_back(0);
   return value;
-}
-
-std::unique_ptr<RegistryBackend> OpenCurrentUserRegistry(
-    [[maybe_unused]] const std::filesystem::path& registryFile,
-    [[maybe_unused]] StoreNotice notice) {
-#ifdef _WIN32
-  return std::make_unique<WindowsRegistry>();
-#else
-  return std::make_unique<FileRegistry>(registryFile, FileRegistry::kDefaultLockWait,
-                                        std::move(notice));
-#endif
 }
 
 }  // namespace orvanta::store

@@ -67,7 +67,9 @@ TEST(Separators, UserSettingsOfWindows) {
   }
 }
 
-#else
+#elif !defined(__EMSCRIPTEN__)
+// (In WebAssembly the page hands the engine the browser's settings, and the C library knows no
+// locale but C.)
 
 // Sets LC_ALL for one test and puts the old value back.
 class LocaleVariable {
@@ -144,6 +146,31 @@ TEST_F(CompiledLocales, SeparatorsOfTheLocale) {
 }
 
 #endif
+
+// The settings as a locale or a browser gives them: one character each is kept, whatever its
+// bytes; an empty group groups nothing; anything else gives the fall-back.
+TEST(Separators, SettingsWithTheirFallBacks) {
+  struct Case {
+    const char* name;
+    const char* decimal;
+    const char* group;
+    const char* expectedDecimal;
+    const char* expectedGroup;
+  };
+  for (const Case& c : {
+           Case{"PointAndComma", ".", ",", ".", ","},
+           Case{"CommaAndNarrowNoBreakSpace", ",", "\u202F", ",", "\u202F"},
+           Case{"ArabicDecimalAndGroup", "\u066B", "\u066C", "\u066B", "\u066C"},
+           Case{"NoGrouping", ",", "", ",", ""},
+           Case{"EmptyDecimal", "", ".", ".", "."},
+           Case{"TwoCharacters", "ab", "xy", ".", ","},
+           Case{"NotUtf8", "\xFF", "\xC3", ".", ","},
+       }) {
+    const Separators s = SeparatorsFromSettings(c.decimal, c.group);
+    EXPECT_EQ(s.Decimal, c.expectedDecimal) << c.name;
+    EXPECT_EQ(s.Group, c.expectedGroup) << c.name;
+  }
+}
 
 }  // namespace
 }  // namespace orvanta::engine

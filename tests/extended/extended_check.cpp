@@ -128,14 +128,16 @@ enum Op : unsigned {
   kFromUint,
   kOps
 };
-constexpr const char* kOpNames[] = {"add",   "subtract", "multiply",   "divide",     "compare",
-                                    "round", "to-int64", "from-int64", "from-uint64"};
+// For the mismatches, which only a build with the x87 can show.
+[[maybe_unused]] constexpr const char* kOpNames[] = {"add",      "subtract",   "multiply",
+                                                     "divide",   "compare",    "round",
+                                                     "to-int64", "from-int64", "from-uint64"};
 
 struct Outcome {
   ExtendedBits Bits;
   std::uint64_t Integer = 0;  // to-int64 result, or the compare results as bits
   std::uint16_t Flags = 0;
-  friend bool operator==(const Outcome&, const Outcome&) = default;
+  [[maybe_unused]] friend bool operator==(const Outcome&, const Outcome&) = default;
 };
 
 template <typename T>

@@ -1,5 +1,5 @@
-// The batch loop: requests split into their fields, and the input answered on the calling
-// thread or, with more than one job, on several.
+// The batch loop: the input answered on the calling thread or, with more than one job, on
+// several.
 #include "orvanta/convert/batch.h"
 
 #include <cerrno>
@@ -7,19 +7,9 @@
 
 #include "orvanta/convert/batch_blocks.h"
 #include "orvanta/convert/batch_threads.h"
-#include "orvanta/convert/request.h"
 
 namespace orvanta::convert {
 namespace {
-
-// The field up to the next tab, which is consumed; false when there is no tab.
-bool NextField(std::string_view& rest, std::string_view& field) {
-  const std::size_t tab = rest.find('\t');
-  if (tab == std::string_view::npos) return false;
-  field = rest.substr(0, tab);
-  rest.remove_prefix(tab + 1);
-  return true;
-}
 
 constexpr std::size_t kWriteBlock = 1 << 16;
 
@@ -69,31 +59,6 @@ private:
 };
 
 }  // namespace
-
-bool AnswerBatchLine(std::string_view line, const engine::Separators& separators,
-                     std::string& out) {
-  std::string_view rest = line;
-  Request request;
-  bool wellFormed = NextField(rest, request.Category) && NextField(rest, request.Source);
-  if (wellFormed && !IsTemperature(request.Category)) wellFormed = NextField(rest, request.Target);
-  if (!wellFormed) {
-    out +=
-        "!bad expected CATEGORY<TAB>SOURCE<TAB>TARGET<TAB>VALUE or "
-        "Temperature<TAB>F2C|C2F<TAB>VALUE\n";
-    return false;
-  }
-  request.Value = rest;
-  const RequestResult result = AnswerRequest(request, separators, out);
-  switch (result.Kind) {
-    case Outcome::Answer: break;
-    case Outcome::Entry: out += "!entry"; break;
-    case Outcome::None: out += "!none"; break;
-    case Outcome::Error: out.append("!error ").append(result.Message); break;
-    case Outcome::Unknown: out.append("!bad ").append(result.Message); break;
-  }
-  out += '\n';
-  return result.Kind != Outcome::Unknown;
-}
 
 BatchEnd RunBatch(int inputFd, int outputFd, const engine::Separators& separators,
                   BatchCounts& counts, const BatchOptions& options) {
