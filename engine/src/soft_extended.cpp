@@ -9,7 +9,7 @@
 
 namespace orvanta::engine {
 
-constinit thread_local std::uint16_t soft_detail::flags = 0;
+constinit ORVANTA_SOFT_FLAGS_PER_THREAD std::uint16_t soft_detail::flags = 0;
 
 namespace {
 

@@ -12,9 +12,18 @@
 
 namespace orvanta::engine {
 
+// The flags are per thread. WebAssembly without its threads has one thread, and there the
+// linker takes thread-local storage in code built with bulk memory instructions only when the
+// atomics feature is on as well: the flags are a plain variable.
+#if defined(__wasm__) && !defined(__wasm_atomics__)
+#define ORVANTA_SOFT_FLAGS_PER_THREAD
+#else
+#define ORVANTA_SOFT_FLAGS_PER_THREAD thread_local
+#endif
+
 namespace soft_detail {
 // The sticky error flags of this thread (kInvalidFlag, kZeroDivideFlag, kOverflowFlag).
-extern constinit thread_local std::uint16_t flags;
+extern constinit ORVANTA_SOFT_FLAGS_PER_THREAD std::uint16_t flags;
 }  // namespace soft_detail
 
 class SoftExtended {
